@@ -1,0 +1,54 @@
+#include "platform/bitmap/Png.h"
+
+#include <png.h>
+
+#include <bit>
+
+namespace vesko {
+namespace {
+
+/// The byte order of a 0xAARRGGBB word in memory.
+constexpr png_uint_32 PIXEL_FORMAT = std::endian::native == std::endian::little ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+
+} // namespace
+
+std::optional<Bitmap> decodePng(std::string_view bytes) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
+        return std::nullopt;
+    }
+    if (image.width > Bitmap::MAX_SIDE || image.height > Bitmap::MAX_SIDE) {
+        png_image_free(&image);
+        return std::nullopt;
+    }
+    image.format = PIXEL_FORMAT;
+    std::vector<std::uint32_t> colors(static_cast<std::size_t>(image.width) * image.height);
+    if (!png_image_finish_read(&image, nullptr, colors.data(), 0, nullptr)) {
+        return std::nullopt;
+    }
+    return Bitmap::fromStraight(static_cast<int>(image.width), static_cast<int>(image.height), std::move(colors));
+}
+
+std::string encodePng(const Bitmap& bitmap) {
+    if (bitmap.isEmpty()) {
+        return {};
+    }
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(bitmap.width());
+    image.height = static_cast<png_uint_32>(bitmap.height());
+    image.format = PIXEL_FORMAT;
+    image.flags = PNG_IMAGE_FLAG_FAST;
+
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
+    std::string bytes(size, '\0');
+    if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, bitmap.toStraight().data(), 0, nullptr)) {
+        return {};
+    }
+    bytes.resize(size);
+    bytes.shrink_to_fit();
+    return bytes;
+}
+
+} // namespace vesko
