@@ -1,0 +1,42 @@
+#include "platform/core/EventLoop.h"
+
+#include "platform/core/FrameClock.h"
+#include "platform/core/Services.h"
+#include "platform/core/Timers.h"
+
+namespace vesko {
+
+TaskHandle EventLoop::post(Owner owner, std::function<void()> call) {
+    return _posted.add(std::make_shared<Posted>(std::move(owner), std::move(call)));
+}
+
+void EventLoop::poll() {
+    _posted.run([](Posted& posted) {
+        posted.end();
+        posted.call();
+    });
+
+    std::erase_if(_pollers, [](const auto& poller) { return !poller; });
+    for (const auto& weak : std::vector(_pollers)) {
+        if (const auto poller = weak.lock())
+            poller->poll();
+    }
+}
+
+bool EventLoop::busy() const {
+    return _posted.size() > 0 ||
+           std::ranges::any_of(_pollers, [](const auto& poller) { return poller && poller.get()->busy(); });
+}
+
+void EventLoop::step(double seconds) {
+    poll();
+    timers().advance(seconds * 1000);
+    if (_framesRunning)
+        frameClock().advance(std::min(seconds, LONGEST_FRAME));
+}
+
+EventLoop& eventLoop() {
+    return instance<EventLoop>();
+}
+
+} // namespace vesko

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/core/TaskList.h"
+
+#include <functional>
+
+namespace vesko {
+
+/// Something that is served between frames: the sockets, the downloads, the mixer.
+class Poller : public Object {
+public:
+    /// Delivers whatever has arrived. Never waits.
+    virtual void poll() = 0;
+    /// True while an outcome is on its way that needs real time rather than frames.
+    virtual bool busy() const { return false; }
+};
+
+/// One turn of the app's single thread: first what has arrived from outside, then the timers, then the frame clock.
+/// It reads no clock itself; the window's loop passes real time, and a test passes its own.
+class EventLoop {
+public:
+    /// After a stall the frame clock goes on from where it was, instead of catching up.
+    static constexpr double LONGEST_FRAME = 0.25;
+
+    /// The poller is held weakly.
+    void addPoller(Poller* poller) { _pollers.emplace_back(poller); }
+    /// Runs `call` at the next poll, in the background too.
+    TaskHandle post(Owner owner, std::function<void()> call);
+
+    void poll();
+    /// Whoever steps the clocks by hand polls until this is false, so that the network seems to take no time.
+    bool busy() const;
+    void step(double seconds);
+
+    /// Off in the background.
+    void setFramesRunning(bool running) { _framesRunning = running; }
+    bool framesRunning() const { return _framesRunning; }
+
+    void purge() { _posted.clear(); }
+
+private:
+    struct Posted : Task {
+        Posted(Owner owner, std::function<void()> function) : Task(std::move(owner)), call(std::move(function)) {}
+
+        std::function<void()> call;
+    };
+
+    std::vector<Weak<Poller>> _pollers;
+    TaskList<Posted> _posted;
+    bool _framesRunning = true;
+};
+
+/// The running app's loop.
+EventLoop& eventLoop();
+
+} // namespace vesko
