@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/core/Geometry.h"
+#include "platform/gpu/Filter.h"
+
+#include <memory>
+
+namespace vesko {
+
+class Batch;
+class Bitmap;
+class DisplayObject;
+class Stage;
+class Texture;
+
+/// Draws display lists with the GL context that is current. Consecutive pictures that share a texture, a clip
+/// rectangle and a colour matrix go to the GPU in one call.
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+
+    /// Clears a frame of `width` by `height` device pixels, over which the stage will be stretched.
+    void beginFrame(const Stage& stage, int width, int height);
+    void endFrame();
+    /// The pixels of the frame that has just been ended.
+    Bitmap readPixels() const;
+    /// Of the last frame.
+    int drawCalls() const;
+
+    /// Draws an object, if it is visible, with its transform, alpha and filter on top of the current ones.
+    void drawObject(DisplayObject& object);
+
+    /// The rest is for `DisplayObject::draw`, in the object's own space.
+    void drawTexture(const Texture& texture, std::uint32_t tint = 0xFFFFFF, Point origin = {}, double scale = 1);
+    void fillRect(const Rect& area, std::uint32_t rgb);
+    /// These three hold until the object has been drawn.
+    void clipTo(const Rect& area);
+    void transformBy(const Matrix& matrix);
+    void fadeBy(double alpha);
+    /// Device pixels per design pixel, for pictures that are made to measure.
+    double density() const { return _density; }
+    /// Moves a point by less than a device pixel so that it lies between pixels, where text stays sharp.
+    Point snapped(Point point) const;
+
+private:
+    struct State {
+        Matrix matrix;
+        double alpha = 1;
+        IntRect clip;
+        ColorMatrixFilter colors;
+        bool additive = false;
+        /// While a glow is drawn, everything is a flat shape of its colour.
+        std::optional<std::uint32_t> silhouette;
+    };
+
+    void drawGlow(DisplayObject& object, const GlowFilter& glow);
+    void addQuad(const Texture& texture, const Rect& area, std::uint32_t tint);
+
+    std::unique_ptr<Batch> _batch;
+    std::shared_ptr<Texture> _white;
+    State _state;
+    IntRect _frame;
+    double _density = 1;
+};
+
+} // namespace vesko

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace vesko {
+
+enum class HAlign { Left, Center, Right };
+enum class VAlign { Top, Center, Bottom };
+
+/// How a text is set.
+struct TextFormat {
+    /// A registered bitmap font; any other name is a device font.
+    std::string font = "_sans";
+    double size = 12;
+    /// Device fonts only.
+    bool bold = false;
+    bool kerning = true;
+    HAlign hAlign = HAlign::Center;
+};
+
+} // namespace vesko

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "platform/core/Result.h"
+#include "platform/gpu/Stage.h"
+#include "platform/window/Key.h"
+
+#include <functional>
+
+namespace vesko {
+
+class Bitmap;
+class NativeOverlay;
+class Renderer;
+class Texture;
+class Window;
+
+struct ScreenSettings {
+    std::string title;
+    int width = 1024;
+    int height = 768;
+    /// No window opens, and no GL context is made until somebody asks for a picture.
+    bool offscreen = true;
+};
+
+/// The GPU runtime instance: it owns the stage, the root screen and the window, turns input into events, and runs the
+/// main loop. The app sends its device events through it too.
+///
+/// Without `launch` it is just a stage that takes touches, which is all that most unit tests need.
+class Runtime : public EventDispatcher {
+public:
+    static constexpr int STAGE_WIDTH = 1024;
+    static constexpr int STAGE_HEIGHT = 768;
+
+    /// Sent by `launch`, and again whenever a lost context has been replaced.
+    static constexpr EventKey<> CONTEXT_CREATED{"contextCreated"};
+    /// The app has come to the front, or gone to the background. The runtime does not stop or start by itself.
+    static constexpr EventKey<> ACTIVATE{"activate"};
+    static constexpr EventKey<> DEACTIVATE{"deactivate"};
+    /// A key that no native field has taken. `Key::Back` ends the app unless a listener calls `preventDefault`.
+    static constexpr EventKey<Key> KEY_DOWN{"keyDown"};
+
+    explicit Runtime(ScreenSettings settings = {});
+    ~Runtime() override;
+
+    Stage& stage() const { return *_stage; }
+    /// Native text fields and the alert.
+    NativeOverlay& overlay() const { return *_overlay; }
+    /// In device pixels, as at start-up. When the window is resized later, stage and overlay stretch together.
+    int screenWidth() const { return _settings.width; }
+    int screenHeight() const { return _settings.height; }
+
+    /// The root screen is made right after the first `CONTEXT_CREATED`, and put at the bottom of the stage.
+    void setRootFactory(std::function<std::shared_ptr<DisplayObject>()> factory) { _makeRoot = std::move(factory); }
+    const std::shared_ptr<DisplayObject>& root() const { return _root; }
+    /// Stretched over the whole screen, above the stage, until it is set to null.
+    void setStartupPicture(std::shared_ptr<Texture> picture) { _startupPicture = std::move(picture); }
+
+    /// Drawing and the frame clock, on and off. Sockets and millisecond timers go on.
+    void start();
+    void stop();
+    bool started() const;
+    /// Ends the main loop after this turn.
+    void exit() { _exited = true; }
+    bool exited() const { return _exited; }
+
+    /// Shows an http or https address in the system's browser; false for any other. Offscreen it is only noted.
+    bool openAddress(const std::string& address);
+    const std::vector<std::string>& openedAddresses() const { return _openedAddresses; }
+
+    /// Opens the window, shows the start-up picture, sends `CONTEXT_CREATED` and makes the root screen.
+    std::optional<Failure> launch();
+    /// Runs frames in real time until `exit`, or until the window is closed.
+    std::optional<Failure> run();
+
+    /// Input, from the window or from whoever drives the app. Points are in design pixels.
+    void touch(int id, TouchPhase phase, Point position);
+    void pressKey(Key key);
+    void typeText(std::string_view text);
+    void setActive(bool active);
+
+    /// Draws a frame now and reads it back, in device pixels.
+    Result<Bitmap> capture();
+    /// Of the last frame that was drawn.
+    int drawCalls() const;
+    /// Throws the GL context away with everything in it, as a device may; the next frame makes a new one.
+    void loseContext();
+
+private:
+    std::optional<Failure> prepareContext();
+    std::optional<Failure> drawFrame();
+
+    ScreenSettings _settings;
+    std::unique_ptr<Window> _window;
+    std::unique_ptr<Renderer> _renderer;
+    std::shared_ptr<NativeOverlay> _overlay;
+    std::shared_ptr<Stage> _stage;
+    std::shared_ptr<DisplayObject> _root;
+    std::function<std::shared_ptr<DisplayObject>()> _makeRoot;
+    std::shared_ptr<Texture> _startupPicture;
+    std::vector<std::string> _openedAddresses;
+    bool _active = true;
+    bool _contextLost = false;
+    bool _exited = false;
+};
+
+/// The running app's runtime; an offscreen one is made on first use when the app has provided none.
+Runtime& runtime();
+
+} // namespace vesko
