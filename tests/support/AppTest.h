@@ -5,16 +5,20 @@
 #include "platform/core/FrameClock.h"
 #include "platform/core/Number.h"
 #include "platform/core/Services.h"
+#include "platform/io/Files.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 namespace vesko {
 
-/// A test inside a running app's services, with seeded chance and clocks that move only when it says so.
+/// A test inside a running app's services, with seeded chance, its own data folder, and clocks that it moves itself.
 class AppTest : public testing::Test {
 protected:
-    AppTest() { chance().seed(1); }
+    AppTest() {
+        chance().seed(1);
+        files().setDataDir(folder.path());
+    }
 
     static void runFrames(int count) {
         for (int frame = 0; frame < count; ++frame)

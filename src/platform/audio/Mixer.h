@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/audio/SoundChannel.h"
+#include "platform/core/EventLoop.h"
+
+namespace vesko {
+
+/// The sound device, opened on first use. Without one everything works as usual, in silence.
+class Mixer final : public Poller {
+public:
+    static constexpr int SAMPLE_RATE = 44100;
+    static constexpr int BYTES_PER_SECOND = SAMPLE_RATE * 2 * sizeof(std::int16_t);
+
+    Mixer();
+    ~Mixer() override;
+
+    /// The app's sound accompanies other sound on the device, and obeys its mute switch.
+    void useAmbientMode();
+
+    /// Scales every channel: 0 silences, 1 plays fully.
+    double volume() const { return _volume; }
+    void setVolume(double volume);
+
+    /// What can be heard now, oldest first.
+    std::vector<std::shared_ptr<SoundChannel>> playing() const;
+
+    void poll() override;
+
+private:
+    friend class Sound;
+
+    bool open();
+    std::shared_ptr<SoundChannel> play(const std::shared_ptr<Sound>& sound, int plays, double volume);
+    int freeVoice() const;
+
+    std::vector<std::shared_ptr<SoundChannel>> _channels;
+    double _volume = 1;
+    bool _tried = false;
+    bool _open = false;
+};
+
+Mixer& mixer();
+
+} // namespace vesko

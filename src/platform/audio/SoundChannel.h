@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+namespace vesko {
+
+class Sound;
+
+/// One playing of a sound.
+class SoundChannel {
+public:
+    SoundChannel(std::shared_ptr<Sound> sound, int plays);
+
+    /// Harmless when it has already ended.
+    void stop();
+    /// Judged by the millisecond clock rather than by the device, so that it is the same with or without one.
+    bool playing() const;
+
+    double volume() const { return _volume; }
+    /// From 0 to 1.
+    void setVolume(double volume);
+
+    const Sound& sound() const { return *_sound; }
+    bool loops() const { return _plays > 1; }
+
+private:
+    friend class Mixer;
+
+    static constexpr int NO_VOICE = -1;
+
+    std::shared_ptr<Sound> _sound;
+    int _plays;
+    std::int64_t _endsAt;
+    double _volume = 1;
+    int _voice = NO_VOICE;
+};
+
+} // namespace vesko

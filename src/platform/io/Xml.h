@@ -1,0 +1,43 @@
+#pragma once
+
+#include <pugixml.hpp>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vesko {
+
+/// A parsed XML text. Copies share the document, and its nodes are valid while any copy lives.
+class XmlDocument {
+public:
+    enum class Form {
+        File, ///< one root element; white space between elements is dropped
+        Message, ///< any number of top-level nodes; white space stays as text nodes
+    };
+
+    /// Nesting beyond this is refused, so that readers may recurse.
+    static constexpr int MAX_DEPTH = 128;
+
+    /// None for text that is malformed, not UTF-8 or nested too deep.
+    static std::optional<XmlDocument> parse(std::string_view text, Form form = Form::File);
+
+    /// The first element.
+    pugi::xml_node root() const { return _document->document_element(); }
+    /// The first node of any kind.
+    pugi::xml_node firstNode() const { return _document->first_child(); }
+
+private:
+    XmlDocument() = default;
+
+    std::shared_ptr<pugi::xml_document> _document = std::make_shared<pugi::xml_document>();
+};
+
+/// For attribute values and element text alike: replaces & < > " and ' by their entities.
+std::string escapeXml(std::string_view text);
+
+/// The node and all beneath it as text, without added white space.
+std::string toXmlText(pugi::xml_node node);
+
+} // namespace vesko
