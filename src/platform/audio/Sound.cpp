@@ -23,7 +23,11 @@ Mix_Chunk* Sound::samples() {
     const std::string_view bytes = std::exchange(_undecoded, {});
     if (!bytes.empty() && bytes.size() <= MAX_FILE_SIZE && mixer().open()) {
         SDL_RWops* file = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-        _samples.reset(Mix_LoadWAV_RW(file, SDL_TRUE), Mix_FreeChunk);
+        if (!file)
+            return nullptr;
+        // Asked to close the file itself, the mixer forgets to when the format is unknown.
+        _samples.reset(Mix_LoadWAV_RW(file, SDL_FALSE), Mix_FreeChunk);
+        SDL_RWclose(file);
     }
     return _samples.get();
 }

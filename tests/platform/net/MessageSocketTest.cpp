@@ -1,0 +1,111 @@
+#include "platform/net/MessageSocket.h"
+#include "platform/net/MessageSplitter.h"
+#include "support/AppTest.h"
+
+#include <asio/ip/tcp.hpp>
+#include <asio/read.hpp>
+#include <asio/write.hpp>
+
+#include <future>
+
+namespace vesko {
+namespace {
+
+using namespace std::string_literals;
+using asio::ip::tcp;
+using Lines = std::vector<std::string>;
+
+TEST(MessageSplitter, MessagesArriveWholeWhereverTheStreamIsCut) {
+    const std::string stream = "<a/>\0\0<b t='é'/>\0rest"s;
+    for (std::size_t cut = 0; cut <= stream.size(); ++cut) {
+        MessageSplitter splitter;
+        Lines messages = splitter.feed(stream.substr(0, cut));
+        std::ranges::move(splitter.feed(stream.substr(cut)), std::back_inserter(messages));
+        EXPECT_EQ(messages, (Lines{"<a/>", "", "<b t='é'/>"})) << cut;
+    }
+}
+
+struct Sockets : AppTest {
+    Sockets() {
+        socket->onConnect.add(&owner, [this] { heard.push_back("connect"); });
+        socket->onMessage.add(&owner, [this](std::string_view text) { heard.emplace_back(text.substr(0, 20)); });
+        socket->onClose.add(&owner, [this] { heard.push_back("close"); });
+        socket->onIoError.add(&owner, [this] { heard.push_back("io error"); });
+        socket->onSecurityError.add(&owner, [this] { heard.push_back("security error"); });
+    }
+
+    tcp::socket connect() {
+        socket->connect("localhost", listener.local_endpoint().port());
+        EXPECT_TRUE(heard.empty());
+        hear(1);
+        return listener.accept();
+    }
+
+    const Lines& hear(std::size_t count) {
+        while (heard.size() < count)
+            eventLoop().poll();
+        eventLoop().poll();
+        return heard;
+    }
+
+    asio::io_context context;
+    tcp::acceptor listener{context, {asio::ip::address_v4::loopback(), 0}};
+    std::shared_ptr<MessageSocket> socket = std::make_shared<MessageSocket>();
+    Lines heard;
+};
+
+TEST_F(Sockets, CarriesMessagesBothWaysAndReportsThePeersClose) {
+    tcp::socket peer = connect();
+    socket->send("a\0b"s);
+    std::string received(3, ' ');
+    asio::read(peer, asio::buffer(received));
+    EXPECT_EQ(received, "ab\0"s);
+
+    asio::write(peer, asio::buffer("one\0two\0cut"s));
+    peer.close();
+    EXPECT_EQ(hear(4), (Lines{"connect", "one", "two", "close"}));
+    EXPECT_FALSE(socket->connected());
+}
+
+TEST_F(Sockets, AHugeMessageIsSentWithoutBlockingAndDroppedWhenReceived) {
+    tcp::socket peer = connect();
+    const std::string huge(MessageSplitter::MAX_MESSAGE_SIZE + 1, 'x');
+    socket->send(huge);
+    socket->send("next");
+    auto echo = std::async(std::launch::async, [&] {
+        std::string received(huge.size() + 6, ' ');
+        asio::read(peer, asio::buffer(received));
+        asio::write(peer, asio::buffer(received));
+    });
+    EXPECT_EQ(hear(2), (Lines{"connect", "next"}));
+}
+
+TEST_F(Sockets, ABrokenConnectionRaisesTheErrorAndThenTheClose) {
+    tcp::socket peer = connect();
+    peer.set_option(tcp::socket::linger(true, 0));
+    peer.close();
+    EXPECT_EQ(hear(3), (Lines{"connect", "io error", "close"}));
+}
+
+TEST_F(Sockets, NothingComesAfterAListenerHasClosedAndDroppedTheSocket) {
+    tcp::socket peer = connect();
+    socket->onMessage.add(&owner, [this] {
+        socket->close();
+        socket.reset();
+    });
+    asio::write(peer, asio::buffer("one\0two\0"s));
+    peer.close();
+    EXPECT_EQ(hear(2), (Lines{"connect", "one"}));
+}
+
+TEST_F(Sockets, AFailedConnectRaisesOnlyItsError) {
+    const auto port = listener.local_endpoint().port();
+    listener.close();
+    socket->connect("127.0.0.1", port);
+    hear(1);
+    socket->connect("127.0.0.1", 70000);
+    EXPECT_EQ(hear(2), (Lines{"io error", "security error"}));
+}
+
+} // namespace
+} // namespace vesko
