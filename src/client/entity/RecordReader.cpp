@@ -1,0 +1,43 @@
+#include "client/entity/RecordReader.h"
+
+#include "client/entity/EntityFactory.h"
+
+namespace vesko {
+
+void RecordReader::attribute(const char* name, OptionalText& value) const {
+    value = wire::textAttribute(_element, name);
+}
+
+void RecordReader::attribute(const char* name, int& value) const {
+    value = wire::integerAttribute(_element, name);
+}
+
+void RecordReader::attribute(const char* name, double& value) const {
+    value = wire::realAttribute(_element, name);
+}
+
+void RecordReader::attribute(const char* name, bool& value) const {
+    value = wire::flagAttribute(_element, name);
+}
+
+void RecordReader::bodyWrittenAs(const char*, OptionalText& value) const {
+    value = EntityFactory::parseString(_element);
+}
+
+void RecordReader::bodyNotWritten(OptionalText& value) const {
+    value = EntityFactory::parseString(_element);
+}
+
+void RecordReader::element(std::string_view tag, OptionalText& value) const {
+    value = EntityFactory::parseString(EntityFactory::findNode(_element, tag));
+}
+
+void RecordReader::texts(std::string_view tag, TextList& values) const {
+    values = EntityFactory::parseListString(_element, tag);
+}
+
+void RecordReader::bags(std::vector<TextBag>& values) const {
+    values = EntityFactory::parseListMap(_element).value();
+}
+
+} // namespace vesko
