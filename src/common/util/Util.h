@@ -1,16 +1,13 @@
 #pragma once
 
 #include "platform/core/Chance.h"
+#include "platform/gpu/Texture.h"
 
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
-
-namespace vesko {
-class Texture;
-}
 
 namespace vesko::Util {
 
@@ -55,13 +52,16 @@ std::vector<T> randomize(std::vector<T> list) {
 }
 
 /// Frees the texture together with the one that it is cut from. Null is ignored.
-void disposeTexture(const std::shared_ptr<Texture>& texture);
+inline void disposeTexture(const std::shared_ptr<Texture>& texture) {
+    if (texture)
+        texture->disposeWithBase();
+}
 
 /// Takes a display object off its parent, if there is an object and it has one.
 template <class T>
 std::shared_ptr<T> safeRemove(std::shared_ptr<T> object) {
-    if (object && object->parent())
-        object->parent()->removeChild(object);
+    if (object)
+        object->removeFromParent();
     return object;
 }
 
@@ -70,7 +70,7 @@ bool isFashionShow(std::string_view roomName);
 /// A cookie of the web page around the app: always empty on a device.
 std::string getHttpCookie(std::string_view name);
 
-/// The value in the `CookieStore`; empty when there is none or it cannot be read.
+/// The value in the cookie store; empty when there is none or it cannot be read.
 std::string getClientCookieValue(std::string_view key);
 /// False, with a line on standard error, when the value could not be stored.
 bool setClientCookieValue(std::string_view key, std::string_view value);

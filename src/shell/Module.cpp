@@ -1,0 +1,11 @@
+#include "shell/Module.h"
+
+namespace vesko {
+
+void Module::shutDown() {
+    const auto self = shared(this);
+    dispose();
+    ended.dispatch(*this);
+}
+
+} // namespace vesko
