@@ -10,16 +10,33 @@ namespace {
 /// The byte order of a 0xAARRGGBB word in memory.
 constexpr png_uint_32 PIXEL_FORMAT = std::endian::native == std::endian::little ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
 
-} // namespace
-
-std::optional<Bitmap> decodePng(std::string_view bytes) {
-    png_image image{};
+/// After success the caller finishes the read or frees the image.
+bool readHead(png_image& image, std::string_view bytes) {
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
-        return std::nullopt;
+        return false;
     }
     if (image.width > Bitmap::MAX_SIDE || image.height > Bitmap::MAX_SIDE) {
         png_image_free(&image);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<PixelRect> measurePng(std::string_view bytes) {
+    png_image image{};
+    if (!readHead(image, bytes)) {
+        return std::nullopt;
+    }
+    png_image_free(&image);
+    return PixelRect{0, 0, static_cast<int>(image.width), static_cast<int>(image.height)};
+}
+
+std::optional<Bitmap> decodePng(std::string_view bytes) {
+    png_image image{};
+    if (!readHead(image, bytes)) {
         return std::nullopt;
     }
     image.format = PIXEL_FORMAT;

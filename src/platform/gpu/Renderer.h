@@ -60,7 +60,6 @@ private:
     std::unique_ptr<Batch> _batch;
     std::shared_ptr<Texture> _white;
     State _state;
-    IntRect _frame;
     double _density = 1;
 };
 

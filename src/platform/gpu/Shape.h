@@ -1,13 +1,12 @@
 #pragma once
 
 #include "platform/gpu/DisplayObject.h"
+#include "platform/gpu/MadePicture.h"
 
 #include <optional>
 #include <vector>
 
 namespace vesko {
-
-class Texture;
 
 /// Fills and lines drawn from code, with smooth edges. Its bounds include half the thickness of its lines.
 class Shape : public DisplayObject {
@@ -55,18 +54,17 @@ private:
     };
 
     void add(const Segment& segment);
+    void cover(Point point);
     void addQuarterTurn(Point corner, Point end);
-    void rasterize(double density);
+    void addRoundedBox(const Rect& area, Point radius);
+    void paint(cairo_t* cairo) const;
 
     std::vector<Figure> _figures;
     Style _style;
     bool _figureOpen = false;
     Point _pen;
-    Rect _extent;
-
-    std::shared_ptr<Texture> _picture;
-    Point _pictureOrigin;
-    double _pictureDensity = 0;
+    std::optional<Rect> _extent;
+    MadePicture _picture;
 };
 
 } // namespace vesko

@@ -2,6 +2,7 @@
 
 #include "platform/core/Result.h"
 #include "platform/gpu/Stage.h"
+#include "platform/net/Address.h"
 #include "platform/window/Key.h"
 
 #include <functional>
@@ -63,8 +64,8 @@ public:
     void exit() { _exited = true; }
     bool exited() const { return _exited; }
 
-    /// Shows an http or https address in the system's browser; false for any other. Offscreen it is only noted.
-    bool openAddress(const std::string& address);
+    /// Shows a page in the system's browser; false for an invalid address. Offscreen it is only noted.
+    bool openAddress(const Address& address);
     const std::vector<std::string>& openedAddresses() const { return _openedAddresses; }
 
     /// Opens the window, shows the start-up picture, sends `CONTEXT_CREATED` and makes the root screen.

@@ -1,0 +1,137 @@
+#include "platform/gpu/Renderer.h"
+
+#include "platform/core/Number.h"
+#include "platform/gpu/Batch.h"
+#include "platform/gpu/Stage.h"
+#include "platform/gpu/Texture.h"
+#include "platform/gpu/TextureBase.h"
+
+namespace vesko {
+
+namespace {
+
+/// A glow is the object's flat shape, drawn faintly at points on two rings around it. That needs no second frame
+/// buffer, so a room full of glowing name labels costs no more calls than plain ones.
+struct GlowRing {
+    double radius;
+    double alpha;
+    double firstAngle;
+};
+constexpr std::array<GlowRing, 2> GLOW_RINGS{{{1.0, 0.25, 22.5}, {0.5, 0.6, 0}}};
+constexpr int GLOW_POINTS = 8;
+
+constexpr std::uint8_t switchOf(bool on) {
+    return on ? 0xFF : 0;
+}
+
+std::array<std::uint8_t, 4> premultiplied(std::uint32_t rgb, double alpha) {
+    const auto faded = [alpha](std::uint32_t value) { return static_cast<std::uint8_t>(roundToInt(value * alpha)); };
+    return {faded(rgb >> 16 & 0xFF), faded(rgb >> 8 & 0xFF), faded(rgb & 0xFF), faded(0xFF)};
+}
+
+} // namespace
+
+Renderer::Renderer() : _batch(std::make_unique<Batch>()), _white(Texture::fromBitmap(Bitmap(1, 1, 0xFFFFFFFF))) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::beginFrame(const Stage& stage, int width, int height) {
+    const Matrix stretch = Matrix::scaling(1.0 * width / stage.stageWidth(), 1.0 * height / stage.stageHeight());
+    _density = std::max(stretch.a, stretch.d);
+    _state = {.matrix = stretch, .clip = {0, 0, width, height}};
+    _batch->begin(width, height, stage.color());
+}
+
+void Renderer::endFrame() {
+    _batch->end();
+}
+
+Bitmap Renderer::readPixels() const {
+    return _batch->readPixels();
+}
+
+int Renderer::drawCalls() const {
+    return _batch->drawCalls();
+}
+
+void Renderer::drawObject(DisplayObject& object) {
+    if (!object.visible() || object.alpha() == 0)
+        return;
+
+    const State outer = _state;
+    transformBy(object.transform());
+    fadeBy(object.alpha());
+    _state.additive = _state.additive || object.additive();
+    if (const auto* colors = std::get_if<ColorMatrixFilter>(&object.filter()))
+        _state.colors = colors->then(_state.colors);
+    if (const auto* glow = std::get_if<GlowFilter>(&object.filter()); glow && !_state.silhouette)
+        drawGlow(object, *glow);
+
+    object.draw(*this);
+    _state = outer;
+}
+
+void Renderer::drawTexture(const Texture& texture, std::uint32_t tint, Point origin, double scale) {
+    addQuad(texture, Matrix{scale, 0, 0, scale, origin.x, origin.y}.bounds(texture.contentArea()), tint);
+}
+
+void Renderer::fillRect(const Rect& area, std::uint32_t rgb) {
+    addQuad(*_white, area, rgb);
+}
+
+void Renderer::clipTo(const Rect& area) {
+    const Rect box = _state.matrix.bounds(area).intersection(toRect(_state.clip));
+    _state.clip =
+        IntRect::fromEdges(roundToInt(box.x), roundToInt(box.y), roundToInt(box.right()), roundToInt(box.bottom()));
+}
+
+void Renderer::transformBy(const Matrix& matrix) {
+    _state.matrix = matrix.then(_state.matrix);
+}
+
+void Renderer::fadeBy(double alpha) {
+    _state.alpha *= std::clamp(alpha, 0.0, 1.0);
+}
+
+Point Renderer::snapped(Point point) const {
+    const Point onScreen = _state.matrix.apply(point);
+    const auto back = _state.matrix.inverse();
+    return back ? back->apply({roundHalfUp(onScreen.x), roundHalfUp(onScreen.y)}) : point;
+}
+
+void Renderer::drawGlow(DisplayObject& object, const GlowFilter& glow) {
+    const State plain = _state;
+    for (const GlowRing& ring : GLOW_RINGS) {
+        for (int point = 0; point < GLOW_POINTS; ++point) {
+            const double angle = toRadians(ring.firstAngle + 360.0 * point / GLOW_POINTS);
+            const double reach = glow.blur * ring.radius * _density;
+            _state.matrix.tx += reach * std::cos(angle);
+            _state.matrix.ty += reach * std::sin(angle);
+            _state.silhouette = glow.color;
+            fadeBy(glow.alpha * ring.alpha);
+            object.draw(*this);
+            _state = plain;
+        }
+    }
+}
+
+void Renderer::addQuad(const Texture& texture, const Rect& area, std::uint32_t tint) {
+    if (texture.isDisposed() || !_state.matrix.bounds(area).intersects(toRect(_state.clip)))
+        return;
+
+    TextureBase& base = texture.base();
+    const Rect source = Matrix::scaling(1.0 / base.width(), 1.0 / base.height()).bounds(texture.pixelRegion());
+    const auto color = premultiplied(_state.silhouette.value_or(tint), _state.alpha);
+    const auto corner = [&](double across, double down) {
+        const Point point = _state.matrix.apply({area.x + across * area.width, area.y + down * area.height});
+        return Batch::Vertex{static_cast<float>(point.x),
+                             static_cast<float>(point.y),
+                             static_cast<float>(source.x + across * source.width),
+                             static_cast<float>(source.y + down * source.height),
+                             color,
+                             {switchOf(_state.silhouette.has_value()), switchOf(_state.additive)}};
+    };
+    _batch->add(base, _state.clip, _state.colors, {corner(0, 0), corner(1, 0), corner(0, 1), corner(1, 1)});
+}
+
+} // namespace vesko

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/gpu/ColorMatrixFilter.h"
+
+namespace vesko {
+
+/// The program that draws the batches, with or without a colour matrix. It ends with its GL context.
+class Shader {
+public:
+    enum Attribute : unsigned { POSITION, TEXTURE_POINT, COLOR, MODE };
+
+    explicit Shader(bool withColorMatrix);
+
+    void use(int frameWidth, int frameHeight, const ColorMatrixFilter& colors) const;
+
+private:
+    unsigned _program;
+    int _frameSize;
+    int _colorRows;
+};
+
+} // namespace vesko

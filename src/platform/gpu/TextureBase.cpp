@@ -1,0 +1,66 @@
+#include "platform/gpu/TextureBase.h"
+
+#include "platform/bitmap/Png.h"
+
+namespace vesko {
+
+namespace {
+
+constexpr long BYTES_PER_PIXEL = 4;
+
+// A census, like `Counted`: it must still answer when the app has ended.
+long basesAlive = 0;
+long bytesAlive = 0;
+
+} // namespace
+
+TextureBase::TextureBase(Bitmap bitmap, bool mipmaps)
+    : _bitmap(std::move(bitmap)), _width(_bitmap.width()), _height(_bitmap.height()), _mipmaps(mipmaps) {
+    count(+1);
+}
+
+TextureBase::TextureBase(std::string_view embeddedPng, int width, int height, bool mipmaps)
+    : _png(embeddedPng), _width(width), _height(height), _mipmaps(mipmaps) {
+    count(+1);
+}
+
+const Bitmap& TextureBase::pixels(Bitmap& scratch) const {
+    if (_png.empty())
+        return _bitmap;
+    scratch = decodePng(_png).value_or(Bitmap());
+    return scratch;
+}
+
+void TextureBase::replace(const Bitmap& bitmap) {
+    count(-1);
+    _bitmap = bitmap;
+    _png = {};
+    _width = bitmap.width();
+    _height = bitmap.height();
+    ++_revision;
+    count(+1);
+}
+
+void TextureBase::free() {
+    if (_freed)
+        return;
+    _freed = true;
+    _bitmap.dispose();
+    _png = {};
+    count(-1);
+}
+
+long TextureBase::liveCount() {
+    return basesAlive;
+}
+
+long TextureBase::liveBytes() {
+    return bytesAlive;
+}
+
+void TextureBase::count(int sign) const {
+    basesAlive += sign;
+    bytesAlive += sign * BYTES_PER_PIXEL * _width * _height;
+}
+
+} // namespace vesko

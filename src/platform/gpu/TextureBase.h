@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/bitmap/Bitmap.h"
+
+#include <memory>
+#include <string_view>
+
+namespace vesko {
+
+/// The pixels behind a texture and all of its regions. They stay in memory, or can be decoded again, so that no GL
+/// context is needed to make a texture and none is missed when it is lost.
+class TextureBase : public std::enable_shared_from_this<TextureBase> {
+public:
+    TextureBase(Bitmap bitmap, bool mipmaps);
+    TextureBase(std::string_view embeddedPng, int width, int height, bool mipmaps);
+    TextureBase(const TextureBase&) = delete;
+    TextureBase& operator=(const TextureBase&) = delete;
+    ~TextureBase() { free(); }
+
+    int width() const { return _width; }
+    int height() const { return _height; }
+    bool mipmaps() const { return _mipmaps; }
+    /// Changes with the pixels.
+    int revision() const { return _revision; }
+    /// Decodes into `scratch` if it must. Empty once freed, or when the file is corrupt.
+    const Bitmap& pixels(Bitmap& scratch) const;
+
+    void replace(const Bitmap& bitmap);
+    void free();
+    bool freed() const { return _freed; }
+
+    /// Over the whole process, of those that have not been freed.
+    static long liveCount();
+    static long liveBytes();
+
+private:
+    void count(int sign) const;
+
+    Bitmap _bitmap;
+    std::string_view _png;
+    int _width;
+    int _height;
+    bool _mipmaps;
+    int _revision = 0;
+    bool _freed = false;
+};
+
+} // namespace vesko

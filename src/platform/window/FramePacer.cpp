@@ -1,0 +1,19 @@
+#include "platform/window/FramePacer.h"
+
+#include <algorithm>
+#include <thread>
+#include <utility>
+
+namespace vesko {
+
+FramePacer::FramePacer(double secondsPerFrame)
+    : _period(std::chrono::duration_cast<Clock::duration>(Seconds(secondsPerFrame))) {}
+
+double FramePacer::awaitFrame() {
+    _due = std::max(_due + _period, Clock::now());
+    std::this_thread::sleep_until(_due);
+    const Clock::time_point now = Clock::now();
+    return Seconds(now - std::exchange(_last, now)).count();
+}
+
+} // namespace vesko

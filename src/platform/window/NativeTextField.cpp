@@ -1,0 +1,168 @@
+#include "platform/window/NativeTextField.h"
+
+#include "platform/core/FrameClock.h"
+#include "platform/core/Utf8.h"
+#include "platform/gpu/DeviceTextLayout.h"
+#include "platform/gpu/Renderer.h"
+#include "platform/window/NativeOverlay.h"
+#include "platform/window/Runtime.h"
+
+namespace vesko {
+
+namespace {
+
+constexpr char32_t MASK = U'\u2022';
+constexpr char32_t DELETE_CHARACTER = 0x7F;
+constexpr double PADDING = 2;
+constexpr double CARET_WIDTH = 2;
+constexpr double BLINK_SECONDS = 1.1;
+
+} // namespace
+
+NativeTextField::NativeTextField() = default;
+
+NativeTextField::~NativeTextField() = default;
+
+std::string NativeTextField::text() const {
+    return utf8::encode(_text);
+}
+
+void NativeTextField::setText(std::string_view text) {
+    _text = utf8::decode(text);
+    _layout.reset();
+    moveCaret(_text.size());
+}
+
+std::string NativeTextField::shownText() const {
+    return _masked ? utf8::encode(std::u32string(_text.size(), MASK)) : text();
+}
+
+void NativeTextField::setFont(std::string family, double size) {
+    _format.font = std::move(family);
+    _format.size = size;
+    _layout.reset();
+}
+
+void NativeTextField::setMasked(bool masked) {
+    _masked = masked;
+    _layout.reset();
+}
+
+void NativeTextField::setAllowedCharacters(std::optional<std::string_view> characters) {
+    _allowed = characters ? std::optional(utf8::decode(*characters)) : std::nullopt;
+}
+
+void NativeTextField::attach() {
+    _overlay = &runtime().overlay();
+    _overlay.get()->add(*this);
+}
+
+void NativeTextField::detach() {
+    if (const auto overlay = _overlay.lock()) {
+        _overlay.reset();
+        overlay->remove(*this);
+    }
+}
+
+void NativeTextField::setVisible(bool visible) {
+    _visible = visible;
+    if (!visible && hasFocus())
+        _overlay.get()->clearFocus();
+}
+
+void NativeTextField::focus() {
+    if (_overlay)
+        _overlay.get()->setFocus(this);
+}
+
+bool NativeTextField::hasFocus() const {
+    return _overlay && _overlay.get()->focus() == this;
+}
+
+void NativeTextField::dispose() {
+    removeEventListeners();
+    detach();
+}
+
+void NativeTextField::insert(std::string_view typed) {
+    const std::size_t before = _text.size();
+    for (const char32_t character : utf8::decode(typed)) {
+        const bool full = _maxLength > 0 && std::ssize(_text) >= _maxLength;
+        if (!full && allows(character)) {
+            _text.insert(_caret, 1, character);
+            moveCaret(_caret + 1);
+        }
+    }
+    if (_text.size() != before)
+        changed();
+}
+
+void NativeTextField::edit(Key key) {
+    const bool atStart = _caret == 0;
+    if ((key == Key::Left || key == Key::Backspace) && !atStart)
+        moveCaret(_caret - 1);
+    else if (key == Key::Right)
+        moveCaret(_caret + 1);
+    else if (key == Key::Home || key == Key::End)
+        moveCaret(key == Key::Home ? 0 : _text.size());
+
+    if ((key == Key::Backspace && !atStart) || (key == Key::Delete && _caret < _text.size())) {
+        _text.erase(_caret, 1);
+        changed();
+    }
+}
+
+void NativeTextField::placeCaret(double x) {
+    moveCaret(layout().indexAt(x - PADDING + _scroll));
+}
+
+void NativeTextField::draw(Renderer& renderer, const Rect& box) {
+    const double room = std::max(0.0, box.width - 2 * PADDING);
+    const double caretX = layout().caretX(_caret);
+    // The text slides just enough to keep the caret in view, and shows its start when nobody is typing.
+    const double furthest = std::max(0.0, layout().caretX(_text.size()) - room);
+    _scroll = hasFocus() ? std::clamp(std::min(_scroll, furthest), caretX - room, caretX) : 0;
+
+    const Point start{box.x + PADDING - _scroll, box.center().y};
+    layout().showOnly(_scroll - PADDING, _scroll + room + PADDING);
+    layout().draw(renderer, {start.x, start.y - layout().height() / 2}, _color);
+
+    const bool lit = std::fmod(frameClock().elapsed() - _caretMovedAt, BLINK_SECONDS) < BLINK_SECONDS / 2;
+    if (hasFocus() && lit) {
+        const Point top = renderer.snapped({start.x + caretX, start.y - _format.size / 2});
+        renderer.fillRect({top.x, top.y, CARET_WIDTH, _format.size}, _color);
+    }
+}
+
+bool NativeTextField::allows(char32_t character) const {
+    if (character < U' ' || character == DELETE_CHARACTER)
+        return false;
+    if (!_allowed)
+        return true;
+
+    for (std::u32string_view rest = *_allowed; !rest.empty();) {
+        const bool range = rest.size() >= 3 && rest[1] == U'-';
+        if (character >= rest[0] && character <= rest[range ? 2 : 0])
+            return true;
+        rest.remove_prefix(range ? 3 : 1);
+    }
+    return false;
+}
+
+DeviceTextLayout& NativeTextField::layout() {
+    if (!_layout)
+        _layout = std::make_unique<DeviceTextLayout>(utf8::decode(shownText()), _format, std::nullopt);
+    return *_layout;
+}
+
+void NativeTextField::moveCaret(std::size_t index) {
+    _caret = std::min(index, _text.size());
+    _caretMovedAt = frameClock().elapsed();
+}
+
+void NativeTextField::changed() {
+    _layout.reset();
+    dispatchEvent(CHANGE);
+}
+
+} // namespace vesko

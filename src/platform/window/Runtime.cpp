@@ -1,0 +1,161 @@
+#include "platform/window/Runtime.h"
+
+#include "platform/bitmap/Bitmap.h"
+#include "platform/core/EventLoop.h"
+#include "platform/core/FrameClock.h"
+#include "platform/core/Services.h"
+#include "platform/gpu/Image.h"
+#include "platform/gpu/Renderer.h"
+#include "platform/window/FramePacer.h"
+#include "platform/window/NativeOverlay.h"
+#include "platform/window/Window.h"
+
+#include <utility>
+
+namespace vesko {
+
+Runtime::Runtime(ScreenSettings settings)
+    : _settings(std::move(settings)), _stage(std::make_shared<Stage>(STAGE_WIDTH, STAGE_HEIGHT)) {
+    _overlay = std::make_shared<NativeOverlay>(*_stage, Point{1.0 * _settings.width, 1.0 * _settings.height});
+}
+
+Runtime::~Runtime() = default;
+
+void Runtime::start() {
+    eventLoop().setFramesRunning(true);
+}
+
+void Runtime::stop() {
+    eventLoop().setFramesRunning(false);
+}
+
+bool Runtime::started() const {
+    return eventLoop().framesRunning();
+}
+
+bool Runtime::openAddress(const Address& address) {
+    if (!address.valid())
+        return false;
+    _openedAddresses.push_back(address.text());
+    return _settings.offscreen || Window::openInBrowser(address.text());
+}
+
+std::optional<Failure> Runtime::launch() {
+    if (!_settings.offscreen) {
+        if (auto failure = drawFrame())
+            return failure;
+        _window->present();
+    }
+
+    dispatchEvent(CONTEXT_CREATED);
+    if (_makeRoot) {
+        _root = _makeRoot();
+        _stage->addChildAt(_root, 0);
+    }
+    return std::nullopt;
+}
+
+std::optional<Failure> Runtime::run() {
+    if (auto failure = prepareContext())
+        return failure;
+
+    FramePacer pacer(FrameClock::FRAME);
+    while (!_exited) {
+        const double elapsed = pacer.awaitFrame();
+        _window->deliverEvents(*this);
+        eventLoop().step(elapsed);
+        _window->setTyping(_overlay->focus() != nullptr);
+        if (!started())
+            continue;
+        if (auto failure = drawFrame())
+            return failure;
+        _window->present();
+    }
+    return std::nullopt;
+}
+
+void Runtime::touch(int id, TouchPhase phase, Point position) {
+    if (_active && !_overlay->touch(id, phase, position))
+        _stage->touch(id, phase, position);
+}
+
+void Runtime::pressKey(Key key) {
+    if (!_active || _overlay->pressKey(key))
+        return;
+    if (dispatchEvent(KEY_DOWN, key) && key == Key::Back)
+        exit();
+}
+
+void Runtime::typeText(std::string_view text) {
+    if (_active)
+        _overlay->typeText(text);
+}
+
+void Runtime::setActive(bool active) {
+    if (std::exchange(_active, active) == active)
+        return;
+    if (!active) {
+        _overlay->alertLayer().cancelTouches();
+        _stage->cancelTouches();
+    }
+    dispatchEvent(active ? ACTIVATE : DEACTIVATE);
+}
+
+Result<Bitmap> Runtime::capture() {
+    if (auto failure = drawFrame())
+        return *failure;
+    return _renderer->readPixels();
+}
+
+int Runtime::drawCalls() const {
+    return _renderer ? _renderer->drawCalls() : 0;
+}
+
+void Runtime::loseContext() {
+    _renderer.reset();
+    if (_window)
+        _window->destroyContext();
+    _contextLost = true;
+}
+
+std::optional<Failure> Runtime::prepareContext() {
+    if (_renderer)
+        return std::nullopt;
+    if (!_window) {
+        auto opened = Window::open(_settings);
+        if (!opened)
+            return Failure{opened.error()};
+        _window = std::move(*opened);
+    }
+    if (auto failure = _window->createContext())
+        return failure;
+
+    _renderer = std::make_unique<Renderer>();
+    if (std::exchange(_contextLost, false))
+        dispatchEvent(CONTEXT_CREATED);
+    return std::nullopt;
+}
+
+std::optional<Failure> Runtime::drawFrame() {
+    if (auto failure = prepareContext())
+        return failure;
+
+    const IntRect area = _window->drawableArea();
+    _renderer->beginFrame(*_stage, area.width, area.height);
+    _renderer->drawObject(*_stage);
+    if (_startupPicture) {
+        Image stretched(_startupPicture);
+        stretched.setWidth(STAGE_WIDTH);
+        stretched.setHeight(STAGE_HEIGHT);
+        _renderer->drawObject(stretched);
+    }
+    _overlay->draw(*_renderer);
+    _renderer->endFrame();
+    return std::nullopt;
+}
+
+Runtime& runtime() {
+    return instance<Runtime>();
+}
+
+} // namespace vesko
