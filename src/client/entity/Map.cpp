@@ -2,13 +2,14 @@
 
 #include "client/entity/EntityFactory.h"
 #include "client/entity/WireValues.h"
+#include "platform/io/Xml.h"
 
 namespace vesko {
 
 std::string parseObjectToXML(const TextBag& object) {
     std::string entries;
     for (const auto& [key, value] : object)
-        entries += wire::plainElement(key, wire::escape(value.value_or("")));
+        entries += wire::plainElement(key, escapeXml(value.value_or("")));
     return wire::plainElement(Map::TAG, entries);
 }
 

@@ -2,6 +2,7 @@
 
 #include "client/entity/WireValues.h"
 #include "platform/core/Number.h"
+#include "platform/io/Xml.h"
 
 namespace vesko {
 namespace {
@@ -29,7 +30,7 @@ void RecordWriter::attribute(const char* name, bool value) {
 }
 
 void RecordWriter::element(std::string_view tag, const OptionalText& value) {
-    _content += wire::plainElement(tag, wire::escape(written(value)));
+    _content += wire::plainElement(tag, escapeXml(written(value)));
 }
 
 void RecordWriter::texts(std::string_view tag, const TextList& values) {

@@ -1,6 +1,7 @@
 #include "client/entity/WireValues.h"
 
 #include "platform/core/Number.h"
+#include "platform/io/Xml.h"
 
 #include <fmt/core.h>
 #include <pugixml.hpp>
@@ -61,35 +62,8 @@ bool flagAttribute(const pugi::xml_node& element, const char* name) {
     return std::string_view(attributeValue(element, name)) == "true";
 }
 
-std::string escape(std::string_view text) {
-    std::string escaped;
-    escaped.reserve(text.size());
-    for (const char character : text) {
-        switch (character) {
-        case '&':
-            escaped += "&amp;";
-            break;
-        case '<':
-            escaped += "&lt;";
-            break;
-        case '>':
-            escaped += "&gt;";
-            break;
-        case '"':
-            escaped += "&quot;";
-            break;
-        case '\'':
-            escaped += "&apos;";
-            break;
-        default:
-            escaped += character;
-        }
-    }
-    return escaped;
-}
-
 std::string attribute(std::string_view name, std::string_view value) {
-    return fmt::format("{}=\"{}\" ", name, escape(value));
+    return fmt::format("{}=\"{}\" ", name, escapeXml(value));
 }
 
 std::string element(std::string_view tag, std::string_view attributes, std::string_view content) {

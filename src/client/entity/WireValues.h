@@ -29,8 +29,6 @@ double realAttribute(const pugi::xml_node& element, const char* name);
 /// True only for "true".
 bool flagAttribute(const pugi::xml_node& element, const char* name);
 
-/// Replaces the five characters that XML reserves.
-std::string escape(std::string_view text);
 /// `name="value" `, escaped, with the blank that follows every attribute.
 std::string attribute(std::string_view name, std::string_view value);
 /// `<tag attributes>content</tag>`. The blank after the tag is there even without attributes.
