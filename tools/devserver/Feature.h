@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+namespace vesko::devserver {
+
+class Server;
+class Session;
+
+/// One thing that the stand-in can do. Its constructor says which requests it serves; features/Features.cpp lists them.
+class Feature {
+public:
+    explicit Feature(Server& server) : _server(server) {}
+    Feature(const Feature&) = delete;
+    Feature& operator=(const Feature&) = delete;
+    virtual ~Feature() = default;
+
+    virtual void onServerJoined(Session&) {}
+    virtual void onRoomJoined(Session&) {}
+    virtual void onRoomLeft(Session&, const std::string& /*room*/) {}
+    /// A session that was online has closed. It is offline by now.
+    virtual void onSessionEnded(Session&) {}
+
+protected:
+    Server& _server;
+};
+
+} // namespace vesko::devserver

@@ -1,0 +1,7 @@
+#include "devserver/Options.h"
+
+namespace vesko::devserver {
+
+Options::Options() : dataFile(VESKO_WORLD_FILE), contentFolder(VESKO_CONTENT_DIR) {}
+
+} // namespace vesko::devserver

@@ -1,0 +1,16 @@
+#include "devserver/features/Features.h"
+
+#include "devserver/Server.h"
+#include "devserver/features/DefaultItems.h"
+#include "devserver/features/Login.h"
+#include "devserver/features/Rooms.h"
+
+namespace vesko::devserver {
+
+void addFeatures(Server& server) {
+    server.addFeature<Login>();
+    server.addFeature<Rooms>();
+    server.addFeature<DefaultItems>();
+}
+
+} // namespace vesko::devserver

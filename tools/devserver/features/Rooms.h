@@ -1,0 +1,29 @@
+#pragma once
+
+#include "devserver/Element.h"
+#include "devserver/Feature.h"
+
+namespace vesko::devserver {
+
+/// Entering and leaving rooms, and the relay of moves, chat and emotes to everyone in a room, the sender included.
+class Rooms final : public Feature {
+public:
+    explicit Rooms(Server& server);
+
+    /// Takes the player out of its room, if it is in one, and tells the others.
+    void leave(Session& session);
+
+    void onSessionEnded(Session& session) override { leave(session); }
+
+private:
+    void join(Session& session, const Element& request);
+    void leaveOnRequest(Session& session, const Element& request);
+    void listUsers(Session& session, const Element& request);
+    void move(Session& session, const Element& request);
+    void chat(Session& session, const Element& request);
+    void emote(Session& session, const Element& request);
+
+    std::vector<Element> usersIn(std::string_view room) const;
+};
+
+} // namespace vesko::devserver
