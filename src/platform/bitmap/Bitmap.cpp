@@ -46,6 +46,12 @@ bool isValidSize(int width, int height) {
     return width > 0 && height > 0 && width <= Bitmap::MAX_SIDE && height <= Bitmap::MAX_SIDE;
 }
 
+/// The part of `area` inside `limits`. Areas come from downloaded files, so their edges may not fit an int.
+IntRect clipped(const IntRect& area, const IntRect& limits) {
+    const Rect wide{1.0 * area.x, 1.0 * area.y, 1.0 * area.width, 1.0 * area.height};
+    return enclosingPixels(wide.intersection(toRect(limits)));
+}
+
 using PixmanImage = std::unique_ptr<pixman_image_t, decltype(&pixman_image_unref)>;
 
 PixmanImage wrap(const Bitmap& bitmap) {
@@ -127,23 +133,23 @@ void Bitmap::setPixel(int x, int y, std::uint32_t argb) {
     }
 }
 
-void Bitmap::fillRect(const PixelRect& area, std::uint32_t argb) {
-    const PixelRect inside = area.intersection(rect());
-    if (!inside.isEmpty()) {
+void Bitmap::fillRect(const IntRect& area, std::uint32_t argb) {
+    const IntRect inside = clipped(area, rect());
+    if (!inside.empty()) {
         pixman_fill(editPremultiplied().data(), _width, 32, inside.x, inside.y, inside.width, inside.height,
                     premultiply(argb));
     }
 }
 
-void Bitmap::copyPixels(const Bitmap& source, const PixelRect& area, int x, int y) {
+void Bitmap::copyPixels(const Bitmap& source, const IntRect& area, int x, int y) {
     transfer(Transfer::REPLACE, source, area, x, y);
 }
 
-void Bitmap::blendPixels(const Bitmap& source, const PixelRect& area, int x, int y) {
+void Bitmap::blendPixels(const Bitmap& source, const IntRect& area, int x, int y) {
     transfer(Transfer::BLEND, source, area, x, y);
 }
 
-void Bitmap::transfer(Transfer how, const Bitmap& source, const PixelRect& area, int x, int y) {
+void Bitmap::transfer(Transfer how, const Bitmap& source, const IntRect& area, int x, int y) {
     if (&source == this) {
         transfer(how, Bitmap(source), area, x, y);
         return;
@@ -155,8 +161,8 @@ void Bitmap::transfer(Transfer how, const Bitmap& source, const PixelRect& area,
     }
     const int dx = static_cast<int>(shiftX);
     const int dy = static_cast<int>(shiftY);
-    const PixelRect from = area.intersection(source.rect()).intersection({-dx, -dy, width(), height()});
-    if (from.isEmpty()) {
+    const IntRect from = clipped(area, source.rect()).intersection({-dx, -dy, width(), height()});
+    if (from.empty()) {
         return;
     }
     _translucent.clear();
@@ -165,7 +171,7 @@ void Bitmap::transfer(Transfer how, const Bitmap& source, const PixelRect& area,
                              from.height);
 }
 
-Bitmap Bitmap::cropped(const PixelRect& area) const {
+Bitmap Bitmap::cropped(const IntRect& area) const {
     Bitmap result(area.width, area.height);
     result.copyPixels(*this, area, 0, 0);
     return result;
@@ -195,8 +201,8 @@ Bitmap Bitmap::recolored(const ColorMap& colors) const {
     return fromStraight(_width, _height, std::move(pixels));
 }
 
-PixelRect Bitmap::opaqueBounds(const PixelRect& area, int minAlpha) const {
-    const PixelRect inside = area.intersection(rect());
+IntRect Bitmap::opaqueBounds(const IntRect& area, int minAlpha) const {
+    const IntRect inside = clipped(area, rect());
     // Alpha is the top byte, so whole pixels compare as their alphas do.
     const std::uint32_t threshold = static_cast<std::uint32_t>(std::clamp(minAlpha, 0, 255)) << 24;
     int left = inside.right();
@@ -221,7 +227,7 @@ PixelRect Bitmap::opaqueBounds(const PixelRect& area, int minAlpha) const {
         top = top < 0 ? y : top;
         bottom = y + 1;
     }
-    return top < 0 ? PixelRect{} : PixelRect{left, top, right - left, bottom - top};
+    return top < 0 ? IntRect{} : IntRect{left, top, right - left, bottom - top};
 }
 
 bool Bitmap::operator==(const Bitmap& other) const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/bitmap/PixelRect.h"
+#include "platform/core/Geometry.h"
 
 #include <cstdint>
 #include <span>
@@ -31,7 +31,7 @@ public:
 
     int width() const { return _pixels.empty() ? 0 : _width; }
     int height() const { return _pixels.empty() ? 0 : _height; }
-    PixelRect rect() const { return {0, 0, width(), height()}; }
+    IntRect rect() const { return {0, 0, width(), height()}; }
     bool isEmpty() const { return _pixels.empty(); }
     /// Releases the pixels and leaves the empty bitmap.
     void dispose();
@@ -42,16 +42,16 @@ public:
 
     void clear() { fill(0); }
     void fill(std::uint32_t argb) { fillRect(rect(), argb); }
-    void fillRect(const PixelRect& area, std::uint32_t argb);
+    void fillRect(const IntRect& area, std::uint32_t argb);
 
     /// Replaces pixels with `area` of `source`, its top-left corner going to (x, y). Where `area` reaches outside the
     /// source, the part inside keeps the place that it would have had.
-    void copyPixels(const Bitmap& source, const PixelRect& area, int x, int y);
+    void copyPixels(const Bitmap& source, const IntRect& area, int x, int y);
     /// The same, but the source is laid over what is there by its alpha.
-    void blendPixels(const Bitmap& source, const PixelRect& area, int x, int y);
+    void blendPixels(const Bitmap& source, const IntRect& area, int x, int y);
 
     /// A new bitmap of the size of `area`, with the pixels under it.
-    Bitmap cropped(const PixelRect& area) const;
+    Bitmap cropped(const IntRect& area) const;
     /// A copy with left and right swapped.
     Bitmap mirrored() const;
     /// A copy in which every pixel whose straight RGB is a key of `colors` has that key's colour and its own alpha.
@@ -59,8 +59,8 @@ public:
 
     /// The smallest rectangle, in this bitmap's coordinates, around the pixels of `area` whose alpha is at least
     /// `minAlpha`; all zero when there are none.
-    PixelRect opaqueBounds(const PixelRect& area, int minAlpha = 1) const;
-    PixelRect opaqueBounds() const { return opaqueBounds(rect()); }
+    IntRect opaqueBounds(const IntRect& area, int minAlpha = 1) const;
+    IntRect opaqueBounds() const { return opaqueBounds(rect()); }
 
     /// Same size and same pixels.
     bool operator==(const Bitmap& other) const;
@@ -80,7 +80,7 @@ private:
 
     bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width() && y < height(); }
     std::uint32_t indexOf(int x, int y) const { return static_cast<std::uint32_t>(y * _width + x); }
-    void transfer(Transfer how, const Bitmap& source, const PixelRect& area, int x, int y);
+    void transfer(Transfer how, const Bitmap& source, const IntRect& area, int x, int y);
 
     int _width = 0;
     int _height = 0;

@@ -25,13 +25,13 @@ bool readHead(png_image& image, std::string_view bytes) {
 
 } // namespace
 
-std::optional<PixelRect> measurePng(std::string_view bytes) {
+std::optional<IntRect> measurePng(std::string_view bytes) {
     png_image image{};
     if (!readHead(image, bytes)) {
         return std::nullopt;
     }
     png_image_free(&image);
-    return PixelRect{0, 0, static_cast<int>(image.width), static_cast<int>(image.height)};
+    return IntRect{0, 0, static_cast<int>(image.width), static_cast<int>(image.height)};
 }
 
 std::optional<Bitmap> decodePng(std::string_view bytes) {

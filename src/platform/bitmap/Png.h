@@ -12,7 +12,7 @@ namespace vesko {
 std::optional<Bitmap> decodePng(std::string_view bytes);
 
 /// The picture's size, read from the head of the file alone; none where `decodePng` would refuse that head.
-std::optional<PixelRect> measurePng(std::string_view bytes);
+std::optional<IntRect> measurePng(std::string_view bytes);
 
 /// The bytes of a 32-bit PNG file, compressed for speed; none at all for the empty bitmap.
 std::string encodePng(const Bitmap& bitmap);
