@@ -1,0 +1,49 @@
+#include "platform/vg/Drawing.h"
+
+#include "platform/vg/Canvas.h"
+
+namespace vesko::vg {
+
+void Drawing::fillRect(const Rect& area, std::uint32_t color, double alpha) {
+    std::vector<Point> corners{
+        {area.x, area.y}, {area.right(), area.y}, {area.right(), area.bottom()}, {area.x, area.bottom()}};
+    _figures.push_back({std::move(corners), 0, color, alpha});
+}
+
+void Drawing::strokeLine(std::vector<Point> points, double thickness, std::uint32_t color, double alpha) {
+    if (!points.empty() && thickness > 0) {
+        _figures.push_back({std::move(points), thickness, color, alpha});
+    }
+}
+
+Rect Drawing::contentBounds(const Matrix& matrix) const {
+    Rect all;
+    for (const Figure& figure : _figures) {
+        const auto [left, right] = std::ranges::minmax(figure.points, {}, &Point::x);
+        const auto [top, bottom] = std::ranges::minmax(figure.points, {}, &Point::y);
+        const double reach = figure.thickness / 2;
+        all = all.united(Rect::fromEdges(left.x, top.y, right.x, bottom.y).inflated(reach, reach));
+    }
+    return matrix.bounds(all);
+}
+
+void Drawing::drawContent(Bitmap& target, const Paint& paint) const {
+    Canvas canvas(target, paint);
+    cairo_t* context = canvas.context();
+    cairo_set_line_cap(context, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(context, CAIRO_LINE_JOIN_ROUND);
+    for (const Figure& figure : _figures) {
+        for (const Point point : figure.points) {
+            cairo_line_to(context, point.x, point.y);
+        }
+        canvas.setColor(figure.color, figure.alpha);
+        if (figure.thickness > 0) {
+            cairo_set_line_width(context, figure.thickness);
+            cairo_stroke(context);
+        } else {
+            cairo_fill(context);
+        }
+    }
+}
+
+} // namespace vesko::vg
