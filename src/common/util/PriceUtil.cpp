@@ -10,7 +10,7 @@ std::string onGetPriceStr(int amount) {
     if (amount < 0)
         return text;
     for (int position = static_cast<int>(text.size()) - GROUP; position > 0; position -= GROUP)
-        text.insert(position, ",");
+        text.insert(position, 1, ',');
     return text;
 }
 
