@@ -1,8 +1,10 @@
 #include "app/App.h"
 
+#include "app/Wiring.h"
 #include "common/LorvaneConfig.h"
 #include "platform/io/Files.h"
 #include "platform/window/Runtime.h"
+#include "shell/ZuzezoZerurer.h"
 
 namespace vesko {
 
@@ -23,6 +25,8 @@ App::App(Options options, Display display) : _options(std::move(options)) {
 App::~App() = default;
 
 std::optional<Failure> App::start() {
+    wireEngine();
+    _services.provide(std::make_shared<ZuzezoZerurer>(makeRootScreen));
     return runtime().launch();
 }
 

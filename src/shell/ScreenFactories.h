@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Services.h"
+
 #include <functional>
 #include <memory>
 
@@ -29,5 +31,17 @@ struct ScreenFactories {
     Factory<Module> registration;
     Factory<Module> whatIsLorvane;
 };
+
+inline ScreenFactories& screenFactories() {
+    return instance<ScreenFactories>();
+}
+
+/// Fills `slot` from `factory` unless it is filled already. False when it is still empty afterwards.
+template <class T>
+bool makeOnce(std::shared_ptr<T>& slot, const ScreenFactories::Factory<T>& factory) {
+    if (!slot && factory)
+        slot = factory();
+    return slot != nullptr;
+}
 
 } // namespace vesko
