@@ -39,6 +39,11 @@ void ListenerTable::removeOwnedBy(std::string_view tag, const Object* owner) {
         std::erase_if(*list, [&](const auto& entry) { return entry->id().ownedBy(owner); });
 }
 
+void ListenerTable::removeOwnedBy(const Object* owner) {
+    for (const auto& [tag, list] : _lists)
+        removeOwnedBy(tag, owner);
+}
+
 void ListenerTable::removeAllOf(const ListenerTable& other) {
     for (const auto& [tag, theirs] : other._lists) {
         const auto list = find(tag);

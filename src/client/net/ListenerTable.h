@@ -20,6 +20,7 @@ public:
     void add(std::string_view tag, std::shared_ptr<const MessageListener> listener);
     void remove(std::string_view tag, const ListenerId& id);
     void removeOwnedBy(std::string_view tag, const Object* owner);
+    void removeOwnedBy(const Object* owner);
     /// Takes out every listener that `other` holds under the same tag.
     void removeAllOf(const ListenerTable& other);
     /// Empties the tag's list in place.

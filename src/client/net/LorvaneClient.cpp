@@ -141,6 +141,10 @@ void LorvaneClient::removeListeners(std::string_view tag, const Object* owner) {
     _listenerListTable.removeOwnedBy(tag, owner);
 }
 
+void LorvaneClient::removeListenersOf(const Object* owner) {
+    _listenerListTable.removeOwnedBy(owner);
+}
+
 void LorvaneClient::removeAllListener() {
     for (const auto& [tag, row] : _handlerMap) {
         if (row)

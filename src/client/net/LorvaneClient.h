@@ -51,6 +51,8 @@ public:
     void onData(std::string_view text);
 
     void removeListeners(std::string_view tag, const Object* owner) override;
+    /// Whatever their tags.
+    void removeListenersOf(const Object* owner);
     /// Empties the list of every tag in the handler table. The listeners of the four local events stay.
     void removeAllListener();
     void clearListeners(const std::vector<std::string_view>& tags);
