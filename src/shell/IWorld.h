@@ -11,6 +11,8 @@ class IWorld : public Sprite {
 public:
     /// Ends the session, drops its pending steps and closes its connection.
     virtual void logout() = 0;
+    /// A room join is being sent, and the cover stays up until the world hears its answer.
+    virtual void expectRoom() {}
     /// Shuts the current room's modules down.
     virtual void removeModule() = 0;
     virtual void removeAvatar(const std::string& userId) = 0;

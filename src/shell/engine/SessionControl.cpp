@@ -37,6 +37,8 @@ void SessionControl::joinRoom(std::string_view roomName) {
     _engine.showLoading(true);
     if (const auto avatar = _engine.selfAvatar<IPlayerAvatar>())
         frameClock().removeTweens(avatar.get());
+    if (const auto world = _engine.world<IWorld>())
+        world->expectRoom();
     if (const auto client = _engine.client())
         client->requestJoinRoom(roomName, "false");
 }
