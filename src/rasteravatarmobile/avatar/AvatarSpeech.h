@@ -1,0 +1,25 @@
+#pragma once
+
+#include "rasteravatarmobile/etc/ChatBubble.h"
+
+namespace vesko {
+
+class TextField;
+
+/// The chat bubble over an avatar's head.
+class AvatarSpeech final : public Object {
+public:
+    explicit AvatarSpeech(const Object* avatar);
+
+    const std::shared_ptr<ChatBubble>& bubble() const { return _bubble; }
+    void usePremiumColors();
+    /// Shows the line, `raisedBy` pixels higher than usual. Each line hides the bubble six seconds later, whatever has
+    /// been said since.
+    void say(std::string_view text, std::uint32_t color, double raisedBy);
+
+private:
+    std::shared_ptr<ChatBubble> _bubble = std::make_shared<ChatBubble>();
+    std::shared_ptr<TextField> _text;
+};
+
+} // namespace vesko
