@@ -60,8 +60,8 @@ public:
 
     // Single items.
 
-    /// An unstarted preview builder. Unless forced: null for decorations, for items with a preview picture of their own,
-    /// and while `useRP` is set.
+    /// An unstarted preview builder. Unless forced: null for decorations, for items with a preview picture of their
+    /// own, and while `useRP` is set.
     virtual std::shared_ptr<IRasterLoadingItem> getItemPreview(const UserAssetPtr& item, bool force = false) = 0;
     /// Fetches the asset's sheet through the shared batch loader; asking again gives the same item.
     virtual std::shared_ptr<RasterAvatarItem> loadAvatarItem(const std::shared_ptr<Asset>& asset) = 0;

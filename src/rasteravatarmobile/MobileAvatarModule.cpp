@@ -100,8 +100,9 @@ void MobileAvatarModule::getDefault() {
 }
 
 void MobileAvatarModule::onDefaultSet(const std::vector<UserAssetPtr>& records) {
-    _avatarClient->removeListener(RasterAvatarServerEvent::GET_DEFAULT_AVATAR_ITEM_SET_OK, this,
-                                  &MobileAvatarModule::onDefaultSet);
+    // The client's handlers stay on the connection, which the client would keep alive past a logout.
+    if (const auto client = std::move(_avatarClient))
+        client->removeListeners(RasterAvatarServerEvent::GET_DEFAULT_AVATAR_ITEM_SET_OK, this);
     for (const UserAssetPtr& record : records)
         setDefault(record);
 }

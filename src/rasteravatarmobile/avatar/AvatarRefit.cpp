@@ -59,7 +59,8 @@ void AvatarRefit::removeUserAssetByType(std::string_view type) {
 
     const auto copy = RasterAvatarDataUtil::cloneUser(*_avatar.user());
     UserAssetList kept = RasterAvatarDataUtil::wornItems(*_avatar.user());
-    if (std::erase_if(kept, [unwanted = toUpper(type)](const auto& record) { return record->asset->type == unwanted; })) {
+    if (std::erase_if(kept,
+                      [unwanted = toUpper(type)](const auto& record) { return record->asset->type == unwanted; })) {
         copy->avatar->userAssetsList = std::move(kept);
         freezeAndAssemble(copy);
     }

@@ -15,9 +15,12 @@ struct BasePart {
 };
 
 constexpr BasePart BASE_PARTS[] = {
-    {"FACE", "face-{0}", "face-{0}"},       {"EYES", "new-eyes-{1}", "eyes-{1}"},
-    {"LIPS", "lips-0", "lips"},             {"BROW", "brow-0", "brow-{0}"},
-    {"BODY", "body-{0}", "body-{0}"},       {"FEXP", "eye_expression_pack1", "fexp-{0}"},
+    {"FACE", "face-{0}", "face-{0}"},
+    {"EYES", "new-eyes-{1}", "eyes-{1}"},
+    {"LIPS", "lips-0", "lips"},
+    {"BROW", "brow-0", "brow-{0}"},
+    {"BODY", "body-{0}", "body-{0}"},
+    {"FEXP", "eye_expression_pack1", "fexp-{0}"},
     {"EYFT", "eyeexp_effect", "eyft-{0}"},
 };
 

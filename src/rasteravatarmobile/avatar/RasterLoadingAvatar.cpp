@@ -176,8 +176,7 @@ Rect RasterLoadingAvatar::measureItems() {
 
 void RasterLoadingAvatar::fitBitmapAround(const Rect& itemArea) {
     const BitmapPadding& padding = RasterAvatarConfiguration::i().getBitmapPadding();
-    const Rect area{itemArea.x - padding.left,
-                    itemArea.y + padding.top - 2 * RasterAvatarConfiguration::BODY_BOARD_GAP,
+    const Rect area{itemArea.x - padding.left, itemArea.y + padding.top - 2 * RasterAvatarConfiguration::BODY_BOARD_GAP,
                     itemArea.width + padding.left + padding.right, itemArea.height + padding.top + padding.bottom};
     _avatar->booting(area.width, area.height);
     _avatar->locateAt(toInt(area.x), toInt(area.y));
@@ -200,8 +199,9 @@ void RasterLoadingAvatar::destroy() {
 std::shared_ptr<UserAsset> RasterLoadingAvatar::getBasicHair(std::string_view gender) {
     const bool female = isFemale(gender);
     auto record = std::make_shared<UserAsset>();
-    record->asset = RasterAvatarUtil::makeAsset(0, female ? "/female/HAIR/girl-hair-04.png" : "/male/HAIR/boy-hair-01.png",
-                                                female ? "girl-hair-04" : "boy-hair-01", "", female ? "f" : "m");
+    record->asset =
+        RasterAvatarUtil::makeAsset(0, female ? "/female/HAIR/girl-hair-04.png" : "/male/HAIR/boy-hair-01.png",
+                                    female ? "girl-hair-04" : "boy-hair-01", "", female ? "f" : "m");
     record->asset->type = "HAIR";
     return record;
 }

@@ -66,7 +66,8 @@ void ConfigurationCache::saveDocument(const std::shared_ptr<const Saving>& savin
     const std::string slot = FILES[index].slot();
     const bool written = store(slot, saving->documents.text(slot));
     if (written && index + 1 < FILES.size()) {
-        frameClock().delayCall(this, SECONDS_BETWEEN_WRITES, [this, saving, index] { saveDocument(saving, index + 1); });
+        frameClock().delayCall(this, SECONDS_BETWEEN_WRITES,
+                               [this, saving, index] { saveDocument(saving, index + 1); });
         return;
     }
     if (written && store(KEY_LIST, keyList()))

@@ -73,8 +73,8 @@ void RasterAvatarItem::setBitmap(Sheet sheet) {
 Sheet RasterAvatarItem::withSkinTone(Sheet sheet) {
     if (!sheet || !std::exchange(_toneNeededForTune, false))
         return sheet;
-    const Bitmap& palette = _gender == Gender::Male ? RasterAvatarUtil::boySkinTonePallette()
-                                                    : RasterAvatarUtil::girlSkinTonePallette();
+    const Bitmap& palette =
+        _gender == Gender::Male ? RasterAvatarUtil::boySkinTonePallette() : RasterAvatarUtil::girlSkinTonePallette();
     return std::make_shared<const Bitmap>(RasterAvatarUtil::applyTone(*sheet, palette, _skinTone));
 }
 

@@ -43,8 +43,8 @@ Sheet backdrop(const Sheet& installed, std::string_view path) {
 }
 
 Bitmap croppedToOpaque(const Bitmap& picture) {
-    const PixelRect opaque = picture.opaqueBounds();
-    return opaque.isEmpty() ? Bitmap(1, 1) : picture.cropped(opaque);
+    const IntRect opaque = picture.opaqueBounds();
+    return opaque.empty() ? Bitmap(1, 1) : picture.cropped(opaque);
 }
 
 } // namespace

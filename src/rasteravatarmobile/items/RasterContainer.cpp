@@ -35,7 +35,8 @@ void RasterContainer::addChild(const std::shared_ptr<RasterAvatarItem>& item) {
 
 void RasterContainer::setEraseTypes() {
     for (const auto& item : _items)
-        std::erase_if(_drawOrder, [&](const auto& layer) { return !layer.empty() && item->itemObject().erases(layer); });
+        std::erase_if(_drawOrder,
+                      [&](const auto& layer) { return !layer.empty() && item->itemObject().erases(layer); });
     planSteps();
 }
 

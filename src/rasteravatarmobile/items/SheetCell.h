@@ -20,14 +20,14 @@ inline Rect cellOfSheet(int number, double cellWidth, double cellHeight, int she
             cellHeight};
 }
 
-inline PixelRect toPixels(const Rect& area) {
+inline IntRect toPixels(const Rect& area) {
     return {toInt(area.x), toInt(area.y), toInt(area.width), toInt(area.height)};
 }
 
 /// One step of a composite: a rectangle of a sheet, laid over the target at (x, y).
 struct CellCopy {
     Sheet source;
-    PixelRect area;
+    IntRect area;
     int x = 0;
     int y = 0;
 

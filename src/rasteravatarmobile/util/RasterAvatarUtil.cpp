@@ -34,11 +34,11 @@ Rect opaqueAreaOfCells(const Bitmap& sheet, const Rect& cellSize) {
     std::optional<Rect> area;
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
-            const PixelRect cell =
+            const IntRect cell =
                 toPixels({column * cellSize.width, row * cellSize.height, cellSize.width, cellSize.height});
-            const PixelRect opaque = sheet.opaqueBounds(cell);
+            const IntRect opaque = sheet.opaqueBounds(cell);
             const Rect inCell =
-                opaque.isEmpty() ? Rect{} : toRect({opaque.x - cell.x, opaque.y - cell.y, opaque.width, opaque.height});
+                opaque.empty() ? Rect{} : toRect({opaque.x - cell.x, opaque.y - cell.y, opaque.width, opaque.height});
             area = area ? expandArea(*area, inCell) : inCell;
         }
     }
