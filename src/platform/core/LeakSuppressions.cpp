@@ -7,3 +7,11 @@ extern "C" const char* __lsan_default_suppressions() {
 extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
+
+#ifdef __SANITIZE_ADDRESS__
+// Mesa's driver is unloaded with the last window. What its globals point to would then look leaked, by a module that
+// no longer has a name to list above; kept loaded, it leaks nothing.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
+#endif
