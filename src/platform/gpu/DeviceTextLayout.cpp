@@ -4,6 +4,7 @@
 #include "platform/core/Text.h"
 #include "platform/core/Utf8.h"
 #include "platform/gpu/Renderer.h"
+#include "platform/vg/Canvas.h"
 
 #include <pango/pangocairo.h>
 
@@ -107,9 +108,9 @@ void DeviceTextLayout::showOnly(double left, double right) {
 }
 
 void DeviceTextLayout::draw(Renderer& renderer, Point origin, std::uint32_t rgb) {
-    const auto paintWhite = [this](cairo_t* cairo) {
-        cairo_set_source_rgb(cairo, 1, 1, 1);
-        pango_cairo_show_layout(cairo, _layout);
+    const auto paintWhite = [this](vg::Canvas& canvas) {
+        canvas.setColor(0xFFFFFF);
+        pango_cairo_show_layout(canvas.context(), _layout);
     };
     _picture.draw(renderer, _drawnArea, paintWhite, rgb, renderer.snapped(origin));
 }

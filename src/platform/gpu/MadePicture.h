@@ -6,18 +6,20 @@
 #include <functional>
 #include <memory>
 
-using cairo_t = struct _cairo;
-
 namespace vesko {
 
 class Renderer;
 class Texture;
 
+namespace vg {
+class Canvas;
+}
+
 /// A picture that Cairo paints at the screen's density when it is first drawn, and again after it has been forgotten.
 class MadePicture {
 public:
     /// `paint` works in design pixels and stays within `area`. The picture is drawn moved by `offset`.
-    void draw(Renderer& renderer, const Rect& area, const std::function<void(cairo_t*)>& paint,
+    void draw(Renderer& renderer, const Rect& area, const std::function<void(vg::Canvas&)>& paint,
               std::uint32_t tint = 0xFFFFFF, Point offset = {});
     void forget() { _texture.reset(); }
 

@@ -1,6 +1,6 @@
 #include "platform/gpu/Shape.h"
 
-#include <cairo.h>
+#include "platform/vg/Canvas.h"
 
 namespace vesko {
 
@@ -20,11 +20,6 @@ Point toward(Point from, Point to, double share) {
 Point alongCubic(Point start, Point first, Point second, Point end, double t) {
     const Point middle = toward(first, second, t);
     return toward(toward(toward(start, first, t), middle, t), toward(middle, toward(second, end, t), t), t);
-}
-
-void useInk(cairo_t* cairo, std::uint32_t rgb, double alpha) {
-    const auto channel = [rgb](int shift) { return (rgb >> shift & 0xFF) / 255.0; };
-    cairo_set_source_rgba(cairo, channel(16), channel(8), channel(0), alpha);
 }
 
 } // namespace
@@ -87,7 +82,7 @@ void Shape::dispose() {
 }
 
 void Shape::draw(Renderer& renderer) {
-    _picture.draw(renderer, localBounds(), [this](cairo_t* cairo) { paint(cairo); });
+    _picture.draw(renderer, localBounds(), [this](vg::Canvas& canvas) { paint(canvas); });
 }
 
 void Shape::add(const Segment& segment) {
@@ -129,7 +124,8 @@ void Shape::addRoundedBox(const Rect& area, Point radius) {
     addQuarterTurn({area.x, area.y}, {inner.x, area.y});
 }
 
-void Shape::paint(cairo_t* cairo) const {
+void Shape::paint(vg::Canvas& canvas) const {
+    cairo_t* cairo = canvas.context();
     // Round ends and joins never reach further than half the thickness, which is what the bounds allow for.
     cairo_set_line_cap(cairo, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
@@ -143,11 +139,11 @@ void Shape::paint(cairo_t* cairo) const {
                 cairo_curve_to(cairo, first.x, first.y, second.x, second.y, end.x, end.y);
         }
         if (style.fill) {
-            useInk(cairo, style.fill->rgb, style.fill->alpha);
+            canvas.setColor(style.fill->rgb, style.fill->alpha);
             cairo_fill_preserve(cairo);
         }
         if (style.thickness > 0) {
-            useInk(cairo, style.line.rgb, style.line.alpha);
+            canvas.setColor(style.line.rgb, style.line.alpha);
             cairo_set_line_width(cairo, style.thickness);
             cairo_stroke(cairo);
         }

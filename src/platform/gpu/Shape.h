@@ -57,7 +57,7 @@ private:
     void cover(Point point);
     void addQuarterTurn(Point corner, Point end);
     void addRoundedBox(const Rect& area, Point radius);
-    void paint(cairo_t* cairo) const;
+    void paint(vg::Canvas& canvas) const;
 
     std::vector<Figure> _figures;
     Style _style;
