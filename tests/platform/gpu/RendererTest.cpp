@@ -1,0 +1,180 @@
+#include "platform/bitmap/Png.h"
+#include "platform/gpu/Button.h"
+#include "platform/gpu/Image.h"
+#include "platform/gpu/Quad.h"
+#include "platform/gpu/Shape.h"
+#include "platform/gpu/TextField.h"
+#include "platform/gpu/TextureAtlas.h"
+#include "support/StageTest.h"
+
+namespace vesko {
+namespace {
+
+constexpr std::uint32_t WHITE = 0xFFFFFF;
+constexpr std::uint32_t RED = 0xFF0000;
+constexpr std::uint32_t BLUE = 0x0000FF;
+
+using Rendering = StageTest;
+
+/// Red on the left, blue on the right.
+Bitmap twoHalves(int width, int height) {
+    Bitmap bitmap(width, height, 0xFFFF0000);
+    bitmap.fillRect({width / 2, 0, width / 2, height}, 0xFF0000FF);
+    return bitmap;
+}
+
+TEST_F(Rendering, BlendsTintsAndFilters) {
+    struct Case {
+        const char* name;
+        std::uint32_t pixel;
+        std::function<void(Sprite&, Image&)> prepare;
+        std::uint32_t expected;
+    };
+    const auto grey = ColorMatrixFilter::saturation(-1);
+    const auto lighter = ColorMatrixFilter::brightness(0.5);
+    const std::vector<Case> cases{
+        {"opaque", 0xFFC86432, [](auto&, auto&) {}, 0xC86432},
+        {"translucent", 0x80FF0000, [](auto&, auto&) {}, 0x80007F},
+        {"inherited alpha", 0xFFFF0000, [](auto& group, auto& image) { group.setAlpha(0.5), image.setAlpha(0.5); },
+         0x4000BF},
+        {"tint", 0xFFFFFF80, [](auto&, auto& image) { image.setColor(0x20FFFF); }, 0x20FF80},
+        {"additive", 0xFF806000, [](auto& group, auto&) { group.setAdditive(true); }, 0x8060FF},
+        {"grey", 0xFFFF0000, [&](auto& group, auto&) { group.setFilter(grey); }, 0x4C4C4C},
+        {"vivid", 0xFFA08080, [](auto&, auto& image) { image.setFilter(ColorMatrixFilter::saturation(1)); }, 0xB67676},
+        {"lighter", 0x80000000, [&](auto&, auto& image) { image.setFilter(lighter); }, 0x4040BF},
+        {"lighter nothing", 0, [&](auto&, auto& image) { image.setFilter(lighter); }, BLUE},
+        {"nested", 0xFFFF0000, [&](auto& group, auto& image) { group.setFilter(lighter), image.setFilter(grey); },
+         0xCCCCCC},
+        {"hidden", 0xFFFF0000, [](auto& group, auto&) { group.setVisible(false); }, BLUE},
+        {"freed", 0xFFFF0000, [](auto&, auto& image) { image.texture()->dispose(); }, BLUE},
+    };
+    stage().setColor(BLUE);
+    for (const Case& each : cases) {
+        const auto group = stage().addNew<Sprite>();
+        group->setY(10 * stage().childIndex(group.get()));
+        each.prepare(*group, *group->addNew<Image>(plainTexture(10, 10, each.pixel)));
+    }
+
+    const Bitmap frame = picture();
+    for (int row = 0; row < std::ssize(cases); ++row)
+        EXPECT_TRUE(hasColor(frame, 5, 10 * row + 5, cases[row].expected)) << cases[row].name;
+}
+
+TEST_F(Rendering, GlowSurroundsTheObjectAndFadesOut) {
+    const auto box = stage().addNew<Quad>(20, 20, RED);
+    box->setPosition(20, 20);
+    box->setFilter(GlowFilter{.color = BLUE, .blur = 4});
+
+    const Bitmap frame = picture();
+    const auto whiteLeftAt = [&](int x) { return frame.pixel(x, 30) >> 8 & 0xFF; };
+    EXPECT_TRUE(hasColor(frame, 30, 30, RED));
+    EXPECT_EQ(inkedArea(frame, {0, 0, 60, 60}), (IntRect{16, 16, 28, 28}));
+    EXPECT_EQ(frame.pixel(19, 30) & 0xFF, 0xFF);
+    EXPECT_LT(whiteLeftAt(19), 0x20);
+    EXPECT_GT(whiteLeftAt(16), 0x60);
+}
+
+TEST_F(Rendering, NestedClipsAndTheStageStretchOverAnyWindow) {
+    services.provide(std::make_shared<Runtime>(ScreenSettings{.width = 512, .height = 192}));
+    const auto outer = stage().addNew<Sprite>();
+    outer->setPosition(100, 40);
+    outer->setClipRect(Rect{0, 0, 100, 200});
+    const auto inner = outer->addNew<Sprite>();
+    inner->setClipRect(Rect{40, 80, 500, 40});
+    inner->addNew<Quad>(900, 900, RED);
+    stage().addNew<Quad>(24, 8, BLUE)->setPosition(1000, 760);
+
+    const Bitmap frame = picture();
+    EXPECT_EQ(inkedArea(frame, {0, 0, 400, 150}), (IntRect{70, 30, 30, 10}));
+    EXPECT_EQ(inkedArea(frame, {400, 150, 112, 42}), (IntRect{500, 190, 12, 2}));
+}
+
+TEST_F(Rendering, RegionsSitInTheirFramesAndTexturesFollowTheirPixels) {
+    const std::string png = encodePng(twoHalves(40, 20));
+    const auto page = Texture::fromEmbeddedPng(png, {.scale = 2});
+    const auto framed = stage().addNew<Image>(Texture::fromRegion(page, {10, 0, 10, 10}, Rect{-5, -7, 30, 30}));
+    const auto changing = stage().addNew<Image>(plainTexture(10, 10));
+    changing->setX(100);
+    const auto shrunk = stage().addNew<Image>(Texture::fromBitmap(twoHalves(64, 64), {.scale = 64, .mipmaps = true}));
+    shrunk->setX(200);
+    EXPECT_EQ(Texture::fromEmbeddedPng("not a picture"), nullptr);
+    stage().addNew<Image>(Texture::fromEmbeddedPng(std::string_view(png).substr(0, png.size() - 30)))->setX(300);
+    picture();
+    changing->texture()->update(Bitmap(20, 5, 0xFF0000FF));
+
+    const Bitmap frame = picture();
+    EXPECT_EQ(framed->width(), 30);
+    EXPECT_EQ(inkedArea(frame, {0, 0, 50, 50}), (IntRect{5, 7, 10, 10}));
+    EXPECT_TRUE(hasColor(frame, 10, 10, BLUE));
+    EXPECT_TRUE(hasColor(frame, 115, 2, BLUE));
+    EXPECT_TRUE(hasColor(frame, 105, 7, WHITE));
+    EXPECT_TRUE(hasColor(frame, 200, 0, 0x800080));
+    EXPECT_TRUE(hasColor(frame, 305, 5, WHITE));
+}
+
+TEST_F(Rendering, ShapesFillStrokeAndRedraw) {
+    const auto shape = stage().addNew<Shape>();
+    shape->lineStyle(4, BLUE);
+    shape->beginFill(RED, 0.5);
+    shape->drawEllipse({10, 10, 100, 50});
+    shape->endFill();
+
+    Bitmap frame = picture();
+    EXPECT_TRUE(hasColor(frame, 60, 35, 0xFF7F7F));
+    EXPECT_TRUE(hasColor(frame, 60, 9, BLUE));
+    EXPECT_TRUE(hasColor(frame, 14, 14, WHITE));
+
+    shape->clear();
+    shape->beginFill(BLUE);
+    shape->drawRect({8, 8, 104, 54});
+    frame = picture();
+    EXPECT_TRUE(hasColor(frame, 14, 14, BLUE));
+}
+
+TEST_F(Rendering, PressedButtonShowsItsDownPictureOrShrinks) {
+    stage().addNew<Button>(plainTexture(100, 100), "", plainTexture(100, 100, 0xFF0000FF));
+    const auto plain = stage().addNew<Button>(plainTexture(100, 100));
+    plain->setX(200);
+    runtime().touch(1, TouchPhase::Began, {50, 50});
+    runtime().touch(2, TouchPhase::Began, {250, 50});
+
+    const Bitmap frame = picture();
+    EXPECT_TRUE(hasColor(frame, 1, 1, BLUE));
+    EXPECT_EQ(inkedArea(frame, {150, 0, 200, 120}), (IntRect{204, 4, 92, 92}));
+    EXPECT_EQ(plain->width(), 100);
+}
+
+TEST_F(Rendering, AThousandImagesOfOneAtlasTakeOneCall) {
+    TextureAtlas atlas(Texture::fromBitmap(twoHalves(16, 8)));
+    atlas.addRegion("red", {0, 0, 8, 8});
+    atlas.addRegion("blue", {8, 0, 8, 8});
+    for (int index = 0; index < 1000; ++index) {
+        const auto image = stage().addNew<Sprite>()->addNew<Image>(atlas.texture(index % 2 ? "blue" : "red"));
+        image->setPosition(index % 100 * 10, index / 100 * 10);
+        image->setAlpha(index % 3 == 1 ? 0.5 : 1);
+    }
+
+    const Bitmap frame = picture();
+    EXPECT_EQ(runtime().drawCalls(), 1);
+    EXPECT_TRUE(hasColor(frame, 4, 4, RED));
+    EXPECT_TRUE(hasColor(frame, 994, 94, BLUE));
+}
+
+TEST_F(Rendering, TheSamePictureComesBackAfterALostContext) {
+    const std::string png = encodePng(twoHalves(40, 20));
+    stage().addNew<Image>(Texture::fromEmbeddedPng(png))->setFilter(ColorMatrixFilter::saturation(-1));
+    stage().addNew<Image>(Texture::fromBitmap(twoHalves(30, 30), {.mipmaps = true}))->setX(50);
+    stage().addNew<TextField>(200, 40, "Hello", "Arial", 20)->setY(50);
+    int contexts = 0;
+    runtime().addEventListener(Runtime::CONTEXT_CREATED, &owner, [&] { ++contexts; });
+    const Bitmap before = picture();
+
+    runtime().loseContext();
+
+    EXPECT_TRUE(picture() == before);
+    EXPECT_TRUE(hasColor(before, 55, 5, RED));
+    EXPECT_EQ(contexts, 1);
+}
+
+} // namespace
+} // namespace vesko

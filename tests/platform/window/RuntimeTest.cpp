@@ -1,0 +1,81 @@
+#include "platform/core/Timers.h"
+#include "platform/gpu/Quad.h"
+#include "platform/window/NativeOverlay.h"
+#include "support/StageTest.h"
+
+namespace vesko {
+namespace {
+
+using RuntimeInstance = StageTest;
+
+TEST_F(RuntimeInstance, MakesTheRootAfterTheContextBeneathTheStartupPicture) {
+    std::string steps;
+    runtime().setStartupPicture(plainTexture(4, 3));
+    runtime().addEventListener(Runtime::CONTEXT_CREATED, &owner, [&] { steps += "context "; });
+    runtime().setRootFactory([&] {
+        steps += "root";
+        return std::make_shared<Quad>(1024, 768, 0x0000FF);
+    });
+
+    ASSERT_FALSE(runtime().launch());
+
+    EXPECT_EQ(steps, "context root");
+    EXPECT_TRUE(hasColor(picture(), 1023, 767, 0xFF0000));
+    runtime().setStartupPicture(nullptr);
+    EXPECT_TRUE(hasColor(picture(), 1023, 767, 0x0000FF));
+}
+
+TEST_F(RuntimeInstance, LoopRunsTimersButNoFramesWhileStopped) {
+    std::string steps;
+    runtime().stop();
+    frameClock().delayCall(owner, 0, [&] {
+        steps += "frame";
+        runtime().exit();
+    });
+    timers().after(owner, 50, [&] {
+        steps += "timer ";
+        runtime().start();
+    });
+
+    ASSERT_FALSE(runtime().run());
+    EXPECT_EQ(steps, "timer frame");
+}
+
+TEST_F(RuntimeInstance, BackKeyEndsTheAppUnlessPrevented) {
+    runtime().addEventListener(Runtime::KEY_DOWN, &owner, [](Event& event) { event.preventDefault(); });
+    runtime().pressKey(Key::Back);
+    EXPECT_FALSE(runtime().exited());
+
+    runtime().removeEventListeners(&owner);
+    runtime().pressKey(Key::Menu);
+    EXPECT_FALSE(runtime().exited());
+    runtime().pressKey(Key::Back);
+    EXPECT_TRUE(runtime().exited());
+}
+
+TEST_F(RuntimeInstance, AlertTakesEveryTouchUntilItIsAnswered) {
+    std::string heard;
+    stage().addEventListener(DisplayEvent::TOUCH, &owner, [&] { heard += "stage "; });
+    NativeOverlay& overlay = runtime().overlay();
+
+    for (const char* answer : {"Yes", "No"}) {
+        for (const char* which : {"replaced", "shown"}) {
+            overlay.showAlert(owner, {"Title", "Message", "Yes", "No"},
+                              [&heard, which](int button) { heard += fmt::format("{} {} ", which, button); });
+        }
+        tap(5, 5);
+        const Point button = overlay.alertLayer().childAs<Sprite>("alert")->childByName(answer)->stageBounds().center();
+        tap(button.x, button.y);
+        EXPECT_FALSE(overlay.alertShown());
+    }
+    EXPECT_EQ(heard, "shown 0 shown 1 ");
+}
+
+TEST_F(RuntimeInstance, OpensOnlyWebAddresses) {
+    EXPECT_FALSE(runtime().openAddress(Address("file:///etc/passwd")));
+    EXPECT_TRUE(runtime().openAddress(Address("https://example.org").path("/terms.html")));
+    EXPECT_EQ(runtime().openedAddresses(), std::vector<std::string>{"https://example.org/terms.html"});
+}
+
+} // namespace
+} // namespace vesko
