@@ -1,0 +1,91 @@
+#include "support/journey/Journey.h"
+
+#include "platform/core/Chance.h"
+#include "platform/window/Runtime.h"
+
+namespace vesko {
+
+namespace {
+
+/// Taking the scene costs more than a frame does.
+constexpr int FRAMES_PER_LOOK = 6;
+
+void expectDone(const std::optional<Failure>& failure) {
+    if (failure)
+        ADD_FAILURE() << failure->reason << "; on screen:\n" << drive::Scene().describe();
+}
+
+} // namespace
+
+Journey::Journey(Options options) : _options(std::move(options)) {
+    _options.loginHosts = {standIn.host()};
+    _options.contentUrl = _options.previewUrl = _options.webUrl = standIn.webUrl();
+    _options.dataDir = folder.path();
+    driver.setPeer([this](double seconds) { standIn.step(seconds); });
+    renewApp();
+}
+
+void Journey::launch() {
+    expectDone(_app->start());
+}
+
+void Journey::renewApp() {
+    quit();
+    _app = std::make_unique<App>(_options, App::Display::Offscreen);
+    chance().seed(1);
+}
+
+void Journey::tap(std::string_view name) {
+    expectDone(driver.tap(name));
+}
+
+void Journey::type(std::string_view text) {
+    expectDone(driver.type(text));
+}
+
+testing::AssertionResult Journey::waitUntil(const std::function<bool()>& done, double seconds) {
+    if (driver.waitUntil(done, seconds))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "still waiting after " << seconds << " s; on screen:\n" << tree();
+}
+
+testing::AssertionResult Journey::waitFor(std::string_view name, double seconds) {
+    return waitForScene([name] { return sees(name); }, seconds);
+}
+
+testing::AssertionResult Journey::waitUntilGone(std::string_view name, double seconds) {
+    return waitForScene([name] { return !sees(name); }, seconds);
+}
+
+testing::AssertionResult Journey::waitForText(std::string_view part, double seconds) {
+    return waitForScene([part] { return seesText(part); }, seconds);
+}
+
+bool Journey::sees(std::string_view name) {
+    return std::ranges::any_of(drive::Scene().findAll(name), &drive::SceneNode::inSight);
+}
+
+drive::SceneNode Journey::node(std::string_view name) {
+    const auto found = drive::Scene().find(name);
+    if (!found)
+        expectDone(Failure{"nothing visible is called '" + std::string(name) + "'"});
+    return found.value_or(drive::SceneNode());
+}
+
+Bitmap Journey::picture() {
+    auto frame = runtime().capture();
+    EXPECT_TRUE(frame) << frame.error();
+    return frame ? std::move(*frame) : Bitmap();
+}
+
+void Journey::shot(std::string_view name) {
+    if (const char* shots = std::getenv("VESKO_SHOTS"))
+        expectDone(driver.shot(std::filesystem::path(shots) / (std::string(name) + ".png")));
+}
+
+testing::AssertionResult Journey::waitForScene(const std::function<bool()>& done, double seconds) {
+    int frame = 0;
+    return waitUntil([&] { return frame++ % FRAMES_PER_LOOK == 0 && done(); }, seconds);
+}
+
+} // namespace vesko

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "app/App.h"
+#include "drive/Driver.h"
+#include "drive/Scene.h"
+#include "platform/bitmap/Bitmap.h"
+#include "support/TempFolder.h"
+#include "support/standin/StandIn.h"
+
+#include <gtest/gtest.h>
+
+namespace vesko {
+
+/// The real app, offscreen, against the stand-in world: on stepped clocks and seeded chance, with a data folder of its
+/// own. It is touched and typed at as a player would, and judged by what is on screen and on the wire.
+///
+///     launch();
+///     ASSERT_TRUE(waitFor("loginBtn"));
+///     tap("loginBtn");
+///
+/// Before `launch` the app's services exist and nothing runs, so a test can prepare both sides. The waits give an
+/// assertion result that prints the scene when they fail; an input that cannot be made fails the test.
+class Journey : public testing::Test {
+protected:
+    /// In the app's seconds.
+    static constexpr double PATIENCE = 30;
+
+    explicit Journey(Options options = {});
+
+    void launch();
+    /// Ends the app. Only the data folder and the stand-in remain.
+    void quit() { _app.reset(); }
+    /// Ends the app and sets up a new one on the same data folder, ready for `launch`.
+    void renewApp();
+
+    void tap(std::string_view name);
+    void tap(double x, double y) { driver.tap(Point{x, y}); }
+    void down(double x, double y, int finger = 0) { driver.touch(TouchPhase::Began, {x, y}, finger); }
+    void move(double x, double y, int finger = 0) { driver.touch(TouchPhase::Moved, {x, y}, finger); }
+    void up(double x, double y, int finger = 0) { driver.touch(TouchPhase::Ended, {x, y}, finger); }
+    void type(std::string_view text);
+    void press(Key key) { driver.press(key); }
+    void pause() { driver.setActive(false); }
+    void resume() { driver.setActive(true); }
+
+    void wait(double seconds) { driver.wait(seconds); }
+    [[nodiscard]] testing::AssertionResult waitUntil(const std::function<bool()>& done, double seconds = PATIENCE);
+    /// These three look ten times a second.
+    [[nodiscard]] testing::AssertionResult waitFor(std::string_view name, double seconds = PATIENCE);
+    [[nodiscard]] testing::AssertionResult waitUntilGone(std::string_view name, double seconds = PATIENCE);
+    [[nodiscard]] testing::AssertionResult waitForText(std::string_view part, double seconds = PATIENCE);
+
+    /// Names are as for `tap`: "btn_ok", or "PARENT/btn_ok".
+    static bool sees(std::string_view name);
+    static bool seesText(std::string_view part) { return drive::Scene().showsText(part); }
+    /// Of the topmost visible object of that name; the test fails when there is none.
+    static drive::SceneNode node(std::string_view name);
+    static std::string textOf(std::string_view name) { return node(name).text; }
+    static Rect boxOf(std::string_view name) { return node(name).box; }
+    /// Null when nothing visible has that name, or when it is not a `T`.
+    template <class T = DisplayObject>
+    static std::shared_ptr<T> find(std::string_view name) {
+        const auto found = drive::Scene().find(name);
+        return found ? std::dynamic_pointer_cast<T>(found->object.lock()) : nullptr;
+    }
+    static std::string tree() { return drive::Scene().describe(); }
+
+    /// Draws a frame with the real renderer, which is slow: take one picture and read many pixels from it.
+    static Bitmap picture();
+    /// Writes `name`.png into the folder that the variable VESKO_SHOTS names; without it, does nothing.
+    void shot(std::string_view name);
+
+    TempFolder folder;
+    StandIn standIn;
+    drive::Driver driver;
+
+private:
+    testing::AssertionResult waitForScene(const std::function<bool()>& done, double seconds);
+
+    Options _options;
+    std::unique_ptr<App> _app;
+};
+
+} // namespace vesko

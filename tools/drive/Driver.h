@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/core/Geometry.h"
+#include "platform/core/Result.h"
+#include "platform/gpu/Touch.h"
+#include "platform/window/Key.h"
+
+#include <filesystem>
+#include <functional>
+
+namespace vesko::drive {
+
+/// Plays the running app as a player would, a frame of 1/60 s at a time. Nothing is drawn unless a picture is asked
+/// for. After each frame it lets the network settle, so that replies and downloads seem to take no time.
+///
+/// Every input is followed by one frame.
+class Driver {
+public:
+    /// A server in this process: it is called with the seconds that have passed, often 0, and serves what has come.
+    void setPeer(std::function<void(double)> peer) { _peer = std::move(peer); }
+
+    void step();
+    /// As fast as the machine allows.
+    void wait(double seconds);
+    /// In real time, or `speed` times faster: for a server that keeps its own clock.
+    void waitInRealTime(double seconds, double speed);
+    /// Steps until `done`, for at most `seconds`; false if that was not enough.
+    bool waitUntil(const std::function<bool()>& done, double seconds);
+
+    void touch(TouchPhase phase, Point point, int finger = 0);
+    void tap(Point point);
+    /// The topmost visible object or native field of that name. Whatever covers it gets the tap, as in real life.
+    std::optional<Failure> tap(std::string_view name);
+    /// Fails when no native field has the focus.
+    std::optional<Failure> type(std::string_view text);
+    void press(Key key);
+    /// To the background, and back.
+    void setActive(bool active);
+
+    std::optional<Failure> shot(const std::filesystem::path& file);
+
+private:
+    void settle();
+
+    std::function<void(double)> _peer = [](double) {};
+    /// Something never finished; it is not waited for again until the network has been quiet.
+    bool _stalled = false;
+};
+
+} // namespace vesko::drive
