@@ -39,6 +39,12 @@ double unsignedNumber(std::string_view text) {
 } // namespace
 
 double toNumber(std::string_view text) {
+    // Nearly every number that a server sends is plain digits.
+    std::uint32_t digits = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), digits);
+    if (error == std::errc() && end == text.data() + text.size())
+        return digits;
+
     text = trimmed(text);
     if (text.empty())
         return 0;

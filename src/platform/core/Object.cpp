@@ -17,9 +17,10 @@ bool Life::alive() const {
 }
 
 std::shared_ptr<Object> Life::pin() const {
-    if (!alive())
+    if (!_object || (_whole && !_whole->alive()))
         return nullptr;
-    if (auto own = _object->weak_from_this().lock())
+    const std::weak_ptr<Object> reference = _object->weak_from_this();
+    if (auto own = reference.lock(); own || isBeingDestroyed(reference))
         return own;
     return {_whole ? _whole->pin() : std::shared_ptr<Object>(), _object};
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 
 namespace vesko::utf8 {
@@ -41,6 +43,14 @@ std::optional<char32_t> take(std::string_view& text) {
 } // namespace
 
 bool isValid(std::string_view text) {
+    // Most text is ASCII from end to end, so pass over that a word at a time.
+    constexpr std::uint64_t HIGH_BITS = 0x8080808080808080;
+    for (std::uint64_t word = 0; text.size() >= sizeof word; text.remove_prefix(sizeof word)) {
+        std::memcpy(&word, text.data(), sizeof word);
+        if (word & HIGH_BITS)
+            break;
+    }
+
     while (!text.empty()) {
         if (static_cast<unsigned char>(text.front()) < 0x80)
             text.remove_prefix(1);

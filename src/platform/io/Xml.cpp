@@ -15,19 +15,23 @@ struct DepthCheck : pugi::xml_tree_walker {
 } // namespace
 
 std::optional<XmlDocument> XmlDocument::parse(std::string_view text, Form form) {
-    if (!utf8::isValid(text))
-        return std::nullopt;
-
-    const unsigned options =
-        pugi::parse_default | (form == Form::Message ? pugi::parse_ws_pcdata | pugi::parse_fragment : 0);
     XmlDocument result;
-    if (!result._document->load_buffer(text.data(), text.size(), options, pugi::encoding_utf8))
-        return std::nullopt;
-
-    // Each level takes more than one byte, so most messages are too short to need the walk.
-    if (DepthCheck check; text.size() > MAX_DEPTH && !result._document->traverse(check))
+    if (!parseInto(*result._document, text, form))
         return std::nullopt;
     return result;
+}
+
+bool XmlDocument::parseInto(pugi::xml_document& document, std::string_view text, Form form) {
+    const unsigned options =
+        pugi::parse_default | (form == Form::Message ? pugi::parse_ws_pcdata | pugi::parse_fragment : 0);
+    if (!utf8::isValid(text) || !document.load_buffer(text.data(), text.size(), options, pugi::encoding_utf8))
+        return false;
+
+    // Each level takes more than one byte, so most messages are too short to need the walk.
+    if (text.size() <= MAX_DEPTH)
+        return true;
+    DepthCheck check;
+    return document.traverse(check);
 }
 
 std::string escapeXml(std::string_view text) {

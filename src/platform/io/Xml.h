@@ -22,6 +22,8 @@ public:
 
     /// None for text that is malformed, not UTF-8 or nested too deep.
     static std::optional<XmlDocument> parse(std::string_view text, Form form = Form::File);
+    /// The same into a document of the caller's, for a text that is read once and not kept.
+    static bool parseInto(pugi::xml_document& document, std::string_view text, Form form);
 
     /// The first element.
     pugi::xml_node root() const { return _document->document_element(); }
