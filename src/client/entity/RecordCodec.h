@@ -18,7 +18,7 @@ std::shared_ptr<Kind> Record<Kind>::read(const pugi::xml_node& element) {
     if (!element)
         return nullptr;
     std::shared_ptr<Kind> record = make();
-    const RecordReader reader(element);
+    RecordReader reader(element);
     Kind::describe(reader, *record);
     return record;
 }

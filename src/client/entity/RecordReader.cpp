@@ -4,20 +4,20 @@
 
 namespace vesko {
 
-void RecordReader::attribute(const char* name, OptionalText& value) const {
-    value = wire::textAttribute(_element, name);
+void RecordReader::attribute(const char* name, OptionalText& value) {
+    value = _attributes.text(name);
 }
 
-void RecordReader::attribute(const char* name, int& value) const {
-    value = wire::integerAttribute(_element, name);
+void RecordReader::attribute(const char* name, int& value) {
+    value = _attributes.integer(name);
 }
 
-void RecordReader::attribute(const char* name, double& value) const {
-    value = wire::realAttribute(_element, name);
+void RecordReader::attribute(const char* name, double& value) {
+    value = _attributes.real(name);
 }
 
-void RecordReader::attribute(const char* name, bool& value) const {
-    value = wire::flagAttribute(_element, name);
+void RecordReader::attribute(const char* name, bool& value) {
+    value = _attributes.flag(name);
 }
 
 void RecordReader::bodyWrittenAs(const char*, OptionalText& value) const {

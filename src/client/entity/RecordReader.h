@@ -1,21 +1,20 @@
 #pragma once
 
+#include "client/entity/AttributeReader.h"
 #include "client/entity/Map.h"
 #include "client/entity/WireValues.h"
-
-#include <pugixml.hpp>
 
 namespace vesko {
 
 /// The form that a record's `describe` is given to fill the record from an element. RecordWriter is its mirror.
 class RecordReader {
 public:
-    explicit RecordReader(const pugi::xml_node& element) : _element(element) {}
+    explicit RecordReader(const pugi::xml_node& element) : _element(element), _attributes(element) {}
 
-    void attribute(const char* name, OptionalText& value) const;
-    void attribute(const char* name, int& value) const;
-    void attribute(const char* name, double& value) const;
-    void attribute(const char* name, bool& value) const;
+    void attribute(const char* name, OptionalText& value);
+    void attribute(const char* name, int& value);
+    void attribute(const char* name, double& value);
+    void attribute(const char* name, bool& value);
 
     /// A text that arrives as the element's body but is written as an attribute.
     void bodyWrittenAs(const char* name, OptionalText& value) const;
@@ -42,6 +41,7 @@ public:
 
 private:
     pugi::xml_node _element;
+    wire::AttributeReader _attributes;
 };
 
 } // namespace vesko

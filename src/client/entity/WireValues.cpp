@@ -1,20 +1,11 @@
 #include "client/entity/WireValues.h"
 
-#include "platform/core/Number.h"
 #include "platform/io/Xml.h"
 
 #include <fmt/core.h>
 #include <pugixml.hpp>
 
 namespace vesko::wire {
-namespace {
-
-const char* attributeValue(const pugi::xml_node& element, const char* name) {
-    const pugi::xml_attribute found = element.attribute(name);
-    return found ? found.value() : MISSING_ATTRIBUTE.data();
-}
-
-} // namespace
 
 std::string_view tagOf(const pugi::xml_node& node) {
     if (node.type() != pugi::node_element)
@@ -44,22 +35,6 @@ std::vector<pugi::xml_node> childrenNamed(const pugi::xml_node& parent, std::str
 OptionalText getBodyText(const pugi::xml_node& element) {
     const pugi::xml_node text = element.find_child(isText);
     return text ? OptionalText(text.value()) : std::nullopt;
-}
-
-std::string textAttribute(const pugi::xml_node& element, const char* name) {
-    return attributeValue(element, name);
-}
-
-int integerAttribute(const pugi::xml_node& element, const char* name) {
-    return toInt(attributeValue(element, name));
-}
-
-double realAttribute(const pugi::xml_node& element, const char* name) {
-    return toNumber(attributeValue(element, name));
-}
-
-bool flagAttribute(const pugi::xml_node& element, const char* name) {
-    return std::string_view(attributeValue(element, name)) == "true";
 }
 
 std::string attribute(std::string_view name, std::string_view value) {

@@ -5,8 +5,6 @@
 /// How values and elements look on the wire, for records and messages alike.
 namespace vesko::wire {
 
-/// What an attribute that is not there reads as.
-inline constexpr std::string_view MISSING_ATTRIBUTE = "undefined";
 /// What an absent text is written as.
 inline constexpr std::string_view ABSENT_TEXT = "null";
 
@@ -20,14 +18,6 @@ pugi::xml_node findChildNode(const pugi::xml_node& parent, std::string_view tag)
 std::vector<pugi::xml_node> childrenNamed(const pugi::xml_node& parent, std::string_view tag);
 /// The first direct child that is text.
 OptionalText getBodyText(const pugi::xml_node& element);
-
-std::string textAttribute(const pugi::xml_node& element, const char* name);
-/// Cut toward zero and wrapped to 32 bits; 0 when missing or not a number.
-int integerAttribute(const pugi::xml_node& element, const char* name);
-/// NaN when missing or not a number.
-double realAttribute(const pugi::xml_node& element, const char* name);
-/// True only for "true".
-bool flagAttribute(const pugi::xml_node& element, const char* name);
 
 /// `name="value" `, escaped, with the blank that follows every attribute.
 std::string attribute(std::string_view name, std::string_view value);

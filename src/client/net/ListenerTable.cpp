@@ -12,9 +12,10 @@ auto equalTo(const std::shared_ptr<const MessageListener>& listener) {
 
 } // namespace
 
-std::shared_ptr<ListenerList> ListenerTable::find(std::string_view tag) const {
+const std::shared_ptr<ListenerList>& ListenerTable::find(std::string_view tag) const {
+    static const std::shared_ptr<ListenerList> NONE;
     const auto entry = _lists.find(tag);
-    return entry == _lists.end() ? nullptr : entry->second;
+    return entry == _lists.end() ? NONE : entry->second;
 }
 
 void ListenerTable::set(std::string_view tag, std::shared_ptr<ListenerList> list) {

@@ -11,8 +11,8 @@ using ListenerList = std::vector<std::shared_ptr<const MessageListener>>;
 /// An ordered list of listeners per tag. A tag has no list until its first listener is added.
 class ListenerTable {
 public:
-    /// The live list; null when the tag has none.
-    std::shared_ptr<ListenerList> find(std::string_view tag) const;
+    /// The live list; null when the tag has none. Once a tag has had a list, the reference follows whatever is set.
+    const std::shared_ptr<ListenerList>& find(std::string_view tag) const;
     /// Replaces the tag's list; null leaves it without one.
     void set(std::string_view tag, std::shared_ptr<ListenerList> list);
 

@@ -84,10 +84,10 @@ std::string LorvaneClient::merge(std::string_view first, std::string_view second
 }
 
 void LorvaneClient::onData(std::string_view text) {
-    const auto document = XmlDocument::parse(text, XmlDocument::Form::Message);
-    if (!document)
+    pugi::xml_document document;
+    if (!XmlDocument::parseInto(document, text, XmlDocument::Form::Message))
         return;
-    const pugi::xml_node message = document->firstNode();
+    const pugi::xml_node message = document.first_child();
     const auto handler = _handlerMap.find(wire::tagOf(message));
     if (handler == _handlerMap.end() || !handler->second)
         return;
@@ -112,21 +112,20 @@ void LorvaneClient::raise(const wire::Incoming<std::string>& event, std::string 
 
 void LorvaneClient::fanOut(const wire::Row& row, void* const* values, bool withCallbackArgs) {
     // Logging out drops the connection from inside one of its listeners.
-    const auto self = shared(this);
+    const auto self = weak_from_this().lock();
 
-    std::shared_ptr<ListenerList> list = _listenerListTable.find(row.tag);
-    if (list)
-        std::erase_if(*list, [](const auto& listener) { return !listener->id().alive(); });
-
-    // Any listener may change the list, set it aside or change the extras, so all of it is looked up at every step.
+    // Any listener may change the list, set it aside or change the extras, so each step looks at them afresh.
+    const std::shared_ptr<ListenerList>& list = _listenerListTable.find(row.tag);
+    bool allAlive = true;
     for (std::size_t index = 0; list && index < list->size(); ++index) {
         const std::shared_ptr<const MessageListener> listener = (*list)[index];
         std::optional<CallbackArgs> extras;
         if (const auto entry = _callBackArgsMap.find(row.tag); withCallbackArgs && entry != _callBackArgsMap.end())
             extras = entry->second;
-        listener->call(row, values, extras ? &*extras : nullptr);
-        list = _listenerListTable.find(row.tag);
+        allAlive &= listener->call(row, values, extras ? &*extras : nullptr);
     }
+    if (list && !allAlive)
+        std::erase_if(*list, [](const auto& listener) { return !listener->id().alive(); });
 }
 
 void LorvaneClient::add(std::string_view tag, std::shared_ptr<const MessageListener> listener) {

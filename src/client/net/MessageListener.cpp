@@ -2,11 +2,11 @@
 
 namespace vesko {
 
-void MessageListener::call(const wire::Row& row, void* const* values, const CallbackArgs* extras) const {
-    if (row.signature != _signature)
-        return;
-    if (const auto pin = _id.pin())
+bool MessageListener::call(const wire::Row& row, void* const* values, const CallbackArgs* extras) const {
+    const auto pin = _id.pin();
+    if (pin && row.signature == _signature)
         _call(values, extras);
+    return pin != nullptr;
 }
 
 } // namespace vesko

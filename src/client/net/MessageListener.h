@@ -51,8 +51,8 @@ public:
 
     const ListenerId& id() const { return _id; }
 
-    /// Does nothing once the owner is gone, or when the values were read by a row of other types.
-    void call(const wire::Row& row, void* const* values, const CallbackArgs* extras) const;
+    /// False when the owner is gone. Values that were read by a row of other types are not passed on.
+    bool call(const wire::Row& row, void* const* values, const CallbackArgs* extras) const;
 
 private:
     using Call = std::function<void(void* const*, const CallbackArgs*)>;

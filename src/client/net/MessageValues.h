@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/entity/AttributeReader.h"
 #include "client/net/Incoming.h"
 
 #include <array>
@@ -23,8 +24,10 @@ private:
     using Value = std::variant<int, bool, std::string, OptionalText, TextBag, std::shared_ptr<void>>;
 
     /// Reads the field into the value, and gives the address of what a listener is to get.
-    static void* read(const Field& field, const pugi::xml_node& message, Value& value);
+    void* read(const Field& field, Value& value);
 
+    pugi::xml_node _message;
+    AttributeReader _attributes;
     std::array<Value, Row::MAX_FIELDS> _values;
     std::array<void*, Row::MAX_FIELDS> _addresses{};
 };
