@@ -165,9 +165,8 @@ void SessionControl::closeScreens() {
     // Last of all, so that a closing screen finds no avatar to rebuild and no connection to talk to.
     _dialogs.clear();
     _navigator.closeAll();
-    // A screen takes the cover away as it closes.
-    if (LorvaneConfig::i().WORLD_ACTIVE())
-        _engine.showLoading(true);
+    // Screens, modules and games may have taken the cover away as they closed.
+    _engine.showLoading(true);
 }
 
 void SessionControl::hideCoverLater() {
