@@ -1,6 +1,7 @@
 #include "common/util/BitmapUtil.h"
 #include "common/util/MathUtil.h"
 #include "platform/vg/Drawing.h"
+#include "platform/vg/Sprite.h"
 #include "support/AppTest.h"
 
 namespace vesko {
@@ -62,8 +63,9 @@ TEST_F(Walks, AVisibleBlockerAnywhereOnTheWayKeepsThePlayerAtTheStart) {
 
 TEST_F(Walks, AreClippedByShapesToo) {
     using namespace MathUtil;
-    const auto floor = box({0, 0, 21, 20});
-    floor->fillRect({40, 0, 20, 20}, 0xFF0000);
+    const auto floor = std::make_shared<vg::Sprite>();
+    floor->addChild(box({0, 0, 21, 20}));
+    floor->addChild(box({40, 0, 20, 20}));
 
     EXPECT_EQ(findLastIntersection(4, 5, 50, 5, *floor), (Point{20, 5}));
     EXPECT_EQ(findLastIntersection(30, 5, 50, 5, *floor), (Point{50, 5}));
