@@ -1,0 +1,71 @@
+#include "DisplayTest.h"
+#include "display/EmbeddedFonts.h"
+#include "display/Symbols.h"
+#include "platform/gpu/FontRegistry.h"
+
+// These look at the art that the build has really baked.
+
+namespace vesko {
+namespace {
+
+class EmbeddedArt : public DisplayTest {
+protected:
+    /// The names and places of the parts, at every depth.
+    static std::map<std::string, Point> placesIn(const Sprite& sprite, const std::string& path = "") {
+        std::map<std::string, Point> places;
+        for (const auto& child : sprite.children()) {
+            if (dynamic_cast<Image*>(child.get())) {
+                continue;
+            }
+            const std::string name = path + "/" + child->name();
+            // A layout keeps whole pixels only.
+            places[name] = {std::trunc(child->x()), std::trunc(child->y())};
+            if (const auto* nested = dynamic_cast<Sprite*>(child.get())) {
+                places.merge(placesIn(*nested, name));
+            }
+        }
+        return places;
+    }
+};
+
+TEST_F(EmbeddedArt, EveryLayoutGivesTheTreeThatItsSymbolGives) {
+    int layouts = 0;
+    for (const auto& [path, bytes] : instance<Archive>().entries()) {
+        if (!bytes.starts_with("<object ")) {
+            continue;
+        }
+        SCOPED_TRACE(path);
+        const AssetRegistry registry(path.substr(0, path.find('/')));
+        const std::string_view name = path.substr(path.find('/') + 1);
+        const auto fromLayout = DisplayConverter::reCreateSprite(name, true, {}, {}, "", registry);
+        runFor(LoadedSprite::BUILD_DELAY);
+        const auto fromSymbol = DisplayConverter::generateSprite(*makeSymbol(name, registry), true);
+
+        EXPECT_TRUE(fromLayout->image());
+        EXPECT_EQ(fromLayout->name(), fromSymbol->name());
+        EXPECT_EQ(placesIn(*fromLayout), placesIn(*fromSymbol));
+        ++layouts;
+    }
+    EXPECT_GT(layouts, 0);
+}
+
+TEST_F(EmbeddedArt, EveryFontHasItsLettersAndKernsThem) {
+    for (const char* name : {"VAG Round", "VAGRounded BT", "ArialBMF", "BigVAG"}) {
+        SCOPED_TRACE(name);
+        registerEmbeddedFont(name);
+        const auto font = fonts().find(name);
+        ASSERT_TRUE(font);
+        EXPECT_GT(font->glyph(U' ')->advance, 0);
+        EXPECT_LT(font->kerning(U'A', U'V'), 0);
+        for (char32_t character = U'!'; character <= U'~'; ++character) {
+            const Bitmap cell = font->glyph(character)->texture->toBitmap();
+            const IntRect ink = cell.opaqueBounds();
+            EXPECT_FALSE(ink.empty());
+            EXPECT_EQ(ink.intersection(cell.rect().inflated(-1, -1)), ink) << "cut off: " << char(character);
+        }
+    }
+    EXPECT_TRUE(fonts().find("VAG Round")->glyph(U'é'));
+}
+
+} // namespace
+} // namespace vesko
