@@ -156,16 +156,16 @@ TEST_F(Atlas, ASavedSetBringsBackItsImagesWithWholePivotsAndNoButtons) {
 }
 
 TEST_F(Atlas, AnAnimationSurvivesBuildSaveAndReload) {
-    const auto built = request("Zov Ererod Ade_janim.3");
+    const auto built = request("My room_clip.3");
     ASSERT_TRUE(built);
     EXPECT_EQ(describeClip(*built), EXPECTED_CLIP);
-    EXPECT_TRUE(cache.exists("Zov Ererod Ade_janim.3_0.png"));
+    EXPECT_TRUE(cache.exists("My room_clip.3_0.png"));
 
-    EXPECT_FALSE(request("Zov Ererod Ade_janim.3"));
+    EXPECT_FALSE(request("My room_clip.3"));
     runFrames(1);
     ASSERT_TRUE(latest);
     EXPECT_EQ(describeClip(*latest), EXPECTED_CLIP);
-    EXPECT_EQ(latest->name(), "Zov Ererod Ade_janim.3");
+    EXPECT_EQ(latest->name(), "My room_clip.3");
     EXPECT_EQ(latest->transform().apply({21, 31}), (Point{99, 201}));
     EXPECT_FALSE(latest->isPlaying());
 

@@ -1,6 +1,7 @@
 #include "DisplayTest.h"
 #include "display/EmbeddedFonts.h"
 #include "display/Symbols.h"
+#include "display/emberwick/Emberwick.h"
 #include "platform/gpu/FontRegistry.h"
 
 // These look at the art that the build has really baked.
@@ -47,6 +48,16 @@ TEST_F(EmbeddedArt, EveryLayoutGivesTheTreeThatItsSymbolGives) {
         ++layouts;
     }
     EXPECT_GT(layouts, 0);
+}
+
+TEST_F(EmbeddedArt, TheLandingPageAndTheRoomsHaveTheirAtlasSets) {
+    for (const char* name : {"InitialPageLoading", "Uptown_shopmc_0", "Uptown_shopmc_6", "Uptown_shopmc_front",
+                             "Zov Ererod Ade_janim_1", "Zov Ererod Ade_janim_7"}) {
+        Emberwick set(name);
+        set.loadFromCache();
+        ASSERT_TRUE(set.getMovieClip(name)) << name;
+        EXPECT_GT(set.getMovieClip(name)->numFrames(), 2) << name;
+    }
 }
 
 TEST_F(EmbeddedArt, EveryFontHasItsLettersAndKernsThem) {
