@@ -1,7 +1,8 @@
 // The leak checker asks for this list when a program ends. Only libraries that keep memory until exit belong in it,
 // never a function of ours. Nothing calls it, so src/CMakeLists.txt tells the linker to keep it.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
+    return "leak:libfontconfig.so\n"
+           "leak:libdbus-1.so\n";
 }
 
 extern "C" const char* __lsan_default_options() {
