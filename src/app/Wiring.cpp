@@ -1,6 +1,11 @@
 #include "app/Wiring.h"
 
+#include "module/landing/LandingPage.h"
 #include "module/panel/PanelWhatIsLorvane.h"
+#include "module/panel/WorldMap.h"
+#include "module/world/RoomModuleFactories.h"
+#include "module/world/ShopButton.h"
+#include "module/world/WorldLayer.h"
 #include "shell/ScreenFactories.h"
 #include "shell/device/DesktopExtension.h"
 
@@ -21,6 +26,12 @@ void wireEngine() {
     ScreenFactories& screens = screenFactories();
 
     // The world.
+    screens.worldLayer = maker<WorldLayer>;
+    screens.worldMap = maker<WorldMap>;
+
+    // What rooms carry.
+    RoomModuleFactories& roomModules = instance<RoomModuleFactories>();
+    roomModules.shopButton = maker<ShopButton>;
 
     // The player's screens.
 
@@ -31,7 +42,7 @@ void wireEngine() {
 }
 
 std::shared_ptr<DisplayObject> makeRootScreen() {
-    return std::make_shared<Sprite>();
+    return std::make_shared<LandingPage>();
 }
 
 } // namespace vesko

@@ -1,0 +1,97 @@
+#include "support/journey/WorldJourney.h"
+
+#include "client/entity/Room.h"
+#include "platform/core/Number.h"
+#include "platform/window/NativeOverlay.h"
+#include "platform/window/NativeTextField.h"
+#include "platform/window/Runtime.h"
+
+namespace vesko {
+
+namespace {
+
+/// Longer than a layout takes to be built, and than the chat field takes to follow its switch.
+constexpr double SETTLING = 0.3;
+
+} // namespace
+
+void WorldJourney::require(const testing::AssertionResult& result) {
+    if (!result)
+        throw std::runtime_error(result.message());
+}
+
+void WorldJourney::openLandingPage() {
+    if (!runtime().root())
+        launch();
+    require(waitFor("btnLogin"));
+    require(waitUntilGone("loadingCover"));
+    wait(SETTLING);
+}
+
+void WorldJourney::submitLogin(const Login& login) {
+    const auto replaceText = [this](std::string_view field, std::string_view text) {
+        tap(field);
+        if (NativeTextField* focused = runtime().overlay().focus())
+            focused->setText("");
+        type(text);
+    };
+    tap("btnLogin");
+    replaceText("username", login.name);
+    replaceText("password", login.password);
+    tap("loginBtn");
+}
+
+void WorldJourney::logIn(const Login& login) {
+    openLandingPage();
+    submitLogin(login);
+    require(waitFor("btnEnter"));
+}
+
+void WorldJourney::enterWorld(const Login& login, std::string_view room) {
+    logIn(login);
+    tap("btnEnter");
+    waitInRoom();
+    if (room != GlobalConst::ROOM_GAMECENTER)
+        goTo(room);
+    standIn.clearReceived();
+}
+
+void WorldJourney::goTo(std::string_view room) {
+    engine().joinRoom(room);
+    waitInRoom(room);
+}
+
+void WorldJourney::waitInRoom(std::string_view room) {
+    require(waitUntil([room] {
+        const auto current = engine().currentRoom();
+        const auto own = engine().selfAvatar();
+        return current && current->name == room && LorvaneConfig::i().WORLD_ACTIVE() && own && own->loaded();
+    }));
+    wait(SETTLING);
+}
+
+StandIn::Player WorldJourney::meet(const std::string& name, Point place) {
+    StandIn::Player player = standIn.addPlayer(name, engine().currentRoom()->name.value_or(""));
+    player->walkTo(toInt(place.x), toInt(place.y));
+    require(waitUntil([&] {
+        const auto avatar = avatarOf(name);
+        return avatar && avatar->loaded() && placeOf(name) == place;
+    }));
+    return player;
+}
+
+std::shared_ptr<IRasterAvatar> WorldJourney::avatarOf(std::string_view name) {
+    const auto world = engine().world();
+    return world ? world->getAvatar(name) : nullptr;
+}
+
+Point WorldJourney::placeOf(std::string_view name) {
+    const auto avatar = avatarOf(name);
+    return avatar ? Point{avatar->x(), avatar->y()} : Point{NOT_A_NUMBER, NOT_A_NUMBER};
+}
+
+bool WorldJourney::worldIsFree() {
+    return LorvaneConfig::i().WORLD_ACTIVE() && !sees("loadingCover");
+}
+
+} // namespace vesko
