@@ -12,7 +12,9 @@ namespace vesko {
 
 namespace {
 
-constexpr const char* FAMILY = "Quicksand,sans-serif";
+constexpr const char* BOLD_FAMILY = "Quicksand,sans-serif";
+/// The regular weight is too thin to read at small sizes, and the medium one is installed as a family of its own.
+constexpr const char* PLAIN_FAMILY = "Quicksand Medium,Quicksand,sans-serif";
 constexpr double LARGEST_SIZE = 1000;
 
 double toPixels(int pangoUnits) {
@@ -42,11 +44,10 @@ PangoLayout* newLayout(const TextFormat& format) {
     PangoLayout* layout = pango_layout_new(context);
     g_object_unref(context);
 
-    // The family's regular weight is too thin to read at small sizes.
     const bool heavy = format.bold || contains(format.font, "Black") || contains(format.font, "Round");
     PangoFontDescription* font = pango_font_description_new();
-    pango_font_description_set_family(font, FAMILY);
-    pango_font_description_set_weight(font, heavy ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_MEDIUM);
+    pango_font_description_set_family(font, heavy ? BOLD_FAMILY : PLAIN_FAMILY);
+    pango_font_description_set_weight(font, heavy ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     pango_font_description_set_absolute_size(font, std::max(1, toUnits(std::min(format.size, LARGEST_SIZE))));
     pango_layout_set_font_description(layout, font);
     pango_font_description_free(font);

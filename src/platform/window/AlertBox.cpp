@@ -21,14 +21,15 @@ constexpr Plate CARD{0xFFF6E0, 0xD9B877};
 constexpr std::array<Plate, 2> BUTTONS{{{0xEA2F73, 0xA81A4F}, {0x3FA951, 0x277A36}}};
 
 constexpr double VEIL_ALPHA = 0.55;
+constexpr double GLOSS_ALPHA = 0.25;
 constexpr double OUTLINE = 3;
 constexpr double CORNER = 28;
 constexpr double MARGIN = 28;
-constexpr Point CARD_SIZE{480, 260};
+constexpr Point CARD_SIZE{480, 272};
 constexpr Point BUTTON_SIZE{170, 58};
 constexpr double TITLE_HEIGHT = 44;
 constexpr double TITLE_SIZE = 32;
-constexpr double MESSAGE_SIZE = 22;
+constexpr double MESSAGE_SIZE = 24;
 constexpr double LABEL_SIZE = 26;
 
 void addPlate(Sprite& parent, const Rect& area, Plate colors) {
@@ -62,7 +63,7 @@ AlertBox::AlertBox(const Rect& screen, const AlertText& text, std::function<void
 
     addPlate(*this, card, CARD);
     addText(*this, "title", title, text.title, TITLE_SIZE, INK);
-    addText(*this, "message", message, text.message, MESSAGE_SIZE, INK);
+    addText(*this, "message", message.inflated(-MARGIN / 2, 0), text.message, MESSAGE_SIZE, INK);
     addButton(0, text.firstButton, {middle.x - MARGIN / 2 - BUTTON_SIZE.x, buttonTop, BUTTON_SIZE.x, BUTTON_SIZE.y});
     addButton(1, text.secondButton, {middle.x + MARGIN / 2, buttonTop, BUTTON_SIZE.x, BUTTON_SIZE.y});
 }
@@ -71,6 +72,9 @@ void AlertBox::addButton(int index, const std::string& label, const Rect& area) 
     const auto button = addNew<Button>(nullptr);
     button->setName(label);
     addPlate(*button, area, BUTTONS[index]);
+    const auto gloss = button->addNew<Shape>();
+    gloss->beginFill(WHITE, GLOSS_ALPHA);
+    gloss->drawRect({area.x + CORNER, area.y + 2 * OUTLINE, area.width - 2 * CORNER, area.height / 5}, CORNER);
     addText(*button, "label", area, label, LABEL_SIZE, WHITE);
     button->addEventListener(DisplayEvent::TRIGGERED, this, [this, index] {
         removeFromParent(true);
