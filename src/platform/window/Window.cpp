@@ -68,6 +68,8 @@ void deliverFinger(const SDL_TouchFingerEvent& finger, TouchPhase phase, Runtime
 Result<std::unique_ptr<Window>> Window::open(const ScreenSettings& settings) {
     if (settings.offscreen)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    else if (!SDL_getenv("XDG_RUNTIME_DIR")) // Wayland cannot work, and would complain of it aloud.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm,offscreen");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // The GL functions that we link are those of EGL's ES library.
