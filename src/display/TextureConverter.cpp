@@ -30,8 +30,7 @@ std::shared_ptr<Texture> TextureConverter::convert2Texture(const vg::DisplayObje
     return Texture::fromBitmap(std::move(bitmap));
 }
 
-std::shared_ptr<Image> TextureConverter::generateImage(const vg::DisplayObject& object) {
-    const double factor = scaleFactor();
+std::shared_ptr<Image> TextureConverter::generateImage(const vg::DisplayObject& object, double factor) {
     const Rect area = object.bounds().inflated(PADDING / 2, PADDING / 2);
     Bitmap bitmap(toInt(area.width * factor), toInt(area.height * factor));
     object.draw(bitmap, Matrix::translation(-area.x, -area.y).then(Matrix::scaling(factor, factor)));

@@ -13,6 +13,15 @@ std::optional<int> Clip::frameOfLabel(std::string_view label) const {
     return found == _labels.end() ? std::nullopt : std::optional(found->second);
 }
 
+std::vector<int> Clip::labelledFrames() const {
+    std::vector<int> frames;
+    for (const auto& [label, frame] : _labels) {
+        frames.push_back(frame);
+    }
+    std::ranges::sort(frames);
+    return frames;
+}
+
 void Clip::gotoAndStop(int frame) {
     stop();
     show(frame);

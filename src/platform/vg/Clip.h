@@ -23,6 +23,8 @@ public:
     int currentFrame() const { return _currentFrame; }
     bool isPlaying() const { return _isPlaying; }
     std::optional<int> frameOfLabel(std::string_view label) const;
+    /// In timeline order.
+    std::vector<int> labelledFrames() const;
 
     void play() { _isPlaying = true; }
     void stop() { _isPlaying = false; }

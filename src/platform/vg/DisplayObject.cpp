@@ -91,6 +91,9 @@ void DisplayObject::drawAsChild(Bitmap& target, const Paint& parentPaint) const 
     if (_blendMode != BlendMode::Normal) {
         paint.blendMode = _blendMode;
     }
+    if (_cacheAsBitmap) {
+        paint.quality = Quality::Fast;
+    }
     drawFiltered(target, paint);
 }
 

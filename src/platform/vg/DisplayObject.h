@@ -59,6 +59,9 @@ public:
     void setBlendMode(BlendMode mode) { _blendMode = mode; }
     const std::vector<Filter>& filters() const { return _filters; }
     void setFilters(std::vector<Filter> filters) { _filters = std::move(filters); }
+    /// Its artwork is then drawn as with `Quality::Fast`, whatever its parent asks for.
+    bool cacheAsBitmap() const { return _cacheAsBitmap; }
+    void setCacheAsBitmap(bool cache) { _cacheAsBitmap = cache; }
     /// Whether the pointer can pick this object itself.
     bool pointerEnabled() const { return _pointerEnabled; }
     void setPointerEnabled(bool enabled) { _pointerEnabled = enabled; }
@@ -113,6 +116,7 @@ private:
     bool _visible = true;
     bool _present = true;
     bool _pointerEnabled = true;
+    bool _cacheAsBitmap = false;
     BlendMode _blendMode = BlendMode::Normal;
     std::vector<Filter> _filters;
     Rect _leastBounds;
