@@ -1,0 +1,47 @@
+#include "ghosts/MovieView.h"
+
+#include "platform/core/FrameClock.h"
+#include "platform/gpu/DisplayEvent.h"
+#include "platform/window/Runtime.h"
+
+namespace vesko::halloween {
+
+MovieView::MovieView(int movieWidth, int movieHeight, double frameRate) : _pixels(movieWidth, movieHeight) {
+    setTexture(Texture::fromBitmap(_pixels));
+    setWidth(Runtime::STAGE_WIDTH);
+    setHeight(Runtime::STAGE_HEIGHT);
+    addEventListener(DisplayEvent::TOUCH, this, &MovieView::onTouch);
+    frameClock().repeatCall(this, 1 / frameRate, [this] {
+        _movie->advanceFrame();
+        _stale = true;
+    });
+}
+
+void MovieView::draw(Renderer& renderer) {
+    if (std::exchange(_stale, false)) {
+        _pixels.clear();
+        _movie->draw(_pixels, {}, vg::Quality::Fast);
+        texture()->update(_pixels);
+    }
+    Image::draw(renderer);
+}
+
+void MovieView::onTouch(const Touch& touch) {
+    if (touch.began() && !_finger)
+        _finger = touch.id;
+    if (_finger != touch.id)
+        return;
+
+    const Point point = globalToLocal(touch.position);
+    if (touch.began()) {
+        _movie->pointerDown(point);
+    } else if (touch.moved()) {
+        _movie->pointerMove(point);
+    } else {
+        _finger.reset();
+        // A touch that the system has ended is let go outside the movie, where it clicks nothing.
+        _movie->pointerUp(touch.cancelled ? Point{-1, -1} : point);
+    }
+}
+
+} // namespace vesko::halloween
