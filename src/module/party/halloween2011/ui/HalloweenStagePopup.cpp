@@ -5,6 +5,8 @@
 #include "platform/core/FrameClock.h"
 #include "platform/vg/Drawing.h"
 
+#include <fmt/core.h>
+
 namespace vesko::halloween {
 
 namespace {
@@ -17,7 +19,7 @@ constexpr double LETTER_OVERLAP = 10;
 constexpr double GAP_BEFORE_NUMBER = 5;
 
 std::shared_ptr<vg::Clip> makeLetter(char character) {
-    return ModuleArt::clip(std::string(PACKAGE) + "Stage_" + character);
+    return ModuleArt::clip(fmt::format("{}Stage_{}", PACKAGE, character));
 }
 
 } // namespace
@@ -43,7 +45,7 @@ HalloweenStagePopup::HalloweenStagePopup()
 }
 
 std::shared_ptr<Sound> HalloweenStagePopup::makeSound(std::string_view name) {
-    return ModuleArt::sound(std::string(PACKAGE) + "Snd" + std::string(name));
+    return ModuleArt::sound(fmt::format("{}Snd{}", PACKAGE, name));
 }
 
 void HalloweenStagePopup::announce(int stage, bool showGoodjob, double staySeconds) {
