@@ -30,6 +30,9 @@ public:
     virtual void showPopup(std::shared_ptr<Sprite> sprite) = 0;
     /// Takes the top dialog away, and the cover with it. Unless it is destroyed, it can be shown again.
     virtual void hideDialog(bool destroy = true) = 0;
+    /// Takes this dialog away wherever it stands on the stack, and however often, without destroying it. The cover goes
+    /// only with the top dialog. Does nothing for a sprite that is not on the stack.
+    virtual void removeDialog(const Sprite* dialog) = 0;
     virtual void hideAllDialog() = 0;
     /// A message with one button, which closes it and then sends `eventType`, if there is one, on the engine. Works
     /// before `cache` too.

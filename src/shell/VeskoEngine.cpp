@@ -85,6 +85,10 @@ void VeskoEngine::hideDialog(bool destroy) {
     _dialogs->hide(destroy);
 }
 
+void VeskoEngine::removeDialog(const Sprite* dialog) {
+    _dialogs->remove(dialog);
+}
+
 void VeskoEngine::hideAllDialog() {
     _dialogs->hideAll();
 }

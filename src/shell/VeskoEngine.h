@@ -25,6 +25,7 @@ public:
     void showDialog(std::shared_ptr<Sprite> sprite, bool centre, bool withCover, int width, int height) override;
     void showPopup(std::shared_ptr<Sprite> sprite) override;
     void hideDialog(bool destroy) override;
+    void removeDialog(const Sprite* dialog) override;
     void hideAllDialog() override;
     void showGeneicPanel(std::string_view title, std::string_view message, std::string_view eventType) override;
     void chatEnable(bool flag) override;

@@ -72,6 +72,18 @@ void DialogStack::hide(bool destroy) {
     releaseWorldIfFree();
 }
 
+void DialogStack::remove(const Sprite* dialog) {
+    const auto entry = std::ranges::find(_dialogs, dialog, &std::shared_ptr<Sprite>::get);
+    if (entry == _dialogs.end())
+        return;
+    const auto sprite = *entry;
+    const bool wasOnTop = sprite == _dialogs.back();
+    std::erase(_dialogs, sprite);
+    sprite->removeFromParent();
+    if (wasOnTop)
+        hideLoading();
+}
+
 void DialogStack::hideAll() {
     while (!_dialogs.empty())
         hide(true);

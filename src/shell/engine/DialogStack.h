@@ -23,6 +23,7 @@ public:
     void show(std::shared_ptr<Sprite> sprite, bool centre, bool withCover, Point size);
     void showPopup(std::shared_ptr<Sprite> sprite);
     void hide(bool destroy);
+    void remove(const Sprite* dialog);
     void hideAll();
     /// Takes every dialog off the stage, but destroys none and leaves the cover and the world as they are.
     void clear();
