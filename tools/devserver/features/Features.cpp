@@ -3,6 +3,7 @@
 #include "devserver/Server.h"
 #include "devserver/features/DefaultItems.h"
 #include "devserver/features/Login.h"
+#include "devserver/features/Residents.h"
 #include "devserver/features/Rooms.h"
 
 namespace vesko::devserver {
@@ -11,6 +12,7 @@ void addFeatures(Server& server) {
     server.addFeature<Login>();
     server.addFeature<Rooms>();
     server.addFeature<DefaultItems>();
+    server.addFeature<Residents>();
 }
 
 } // namespace vesko::devserver
