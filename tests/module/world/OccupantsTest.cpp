@@ -1,0 +1,139 @@
+#include "client/entity/User.h"
+#include "common/DeviceProfile.h"
+#include "support/journey/WorldJourney.h"
+
+#include <gmock/gmock.h>
+
+namespace vesko {
+namespace {
+
+using devserver::Element;
+using GlobalConst::ROOM_GAMECENTER, GlobalConst::ROOM_SHOP;
+using testing::ElementsAre;
+
+class Occupants : public WorldJourney {
+protected:
+    /// Who is in the registry; the room must show exactly these.
+    static std::vector<std::string> present() {
+        std::vector<std::string> names;
+        for (const auto& [name, avatar] : engine().world()->getUserAvatarList()) {
+            EXPECT_TRUE(find("avatar_" + name)) << name;
+            names.push_back(name);
+        }
+        const auto shown = std::ranges::count_if(find<Sprite>("room/avatars")->children(), [](const auto& child) {
+            return child->name().starts_with("avatar_");
+        });
+        EXPECT_EQ(shown, std::ssize(names));
+        return names;
+    }
+
+    void enterUntilTheListIsAnswered() {
+        logIn();
+        tap("btnEnter");
+        require(waitUntil([this] { return !standIn.received("rm.usr.ls").empty(); }));
+        wait(0.05);
+    }
+
+    void changeLook(const std::string& name, std::string_view room, int skin) {
+        standIn.world().findAccount(name)->skin = skin;
+        standIn.push(Element("ava.up").with("ri", room).wrap("usr", standIn.server().findPlayer(name)->toElement()));
+        wait(0.1);
+    }
+};
+
+TEST_F(Occupants, TheListLoadsOneByOneAndSkipsWhoeverLeavesMeanwhile) {
+    standIn.addPlayer("ann");
+    standIn.addPlayer("bob");
+    auto cat = standIn.addPlayer("cat");
+    enterUntilTheListIsAnswered();
+    EXPECT_THAT(present(), ElementsAre("mia"));
+    wait(0.2);
+    EXPECT_THAT(present(), ElementsAre("ann", "mia"));
+    cat->leaveRoom();
+    wait(2);
+    EXPECT_THAT(present(), ElementsAre("ann", "bob", "mia"));
+}
+
+TEST_F(Occupants, AFastDeviceLoadsTheListAtOnce) {
+    instance<DeviceProfile>().android = false;
+    standIn.addPlayer("ann");
+    standIn.addPlayer("bob");
+    enterUntilTheListIsAnswered();
+    EXPECT_THAT(present(), ElementsAre("ann", "bob", "mia"));
+}
+
+TEST_F(Occupants, NobodyFollowsThePlayerIntoTheNextRoom) {
+    for (int guest = 0; guest < 15; ++guest)
+        standIn.addPlayer("guest" + std::to_string(guest));
+    enterUntilTheListIsAnswered();
+    engine().showLoading();
+    standIn.addPlayer("queued");
+    wait(0.2);
+
+    engine().joinRoom(ROOM_SHOP);
+    wait(1);
+    standIn.addPlayer("shopper", ROOM_SHOP);
+    waitInRoom(ROOM_SHOP);
+    standIn.push(Element("rm.usr.ls.ok")
+                     .wrap("rm", Element("rm").with("id", ROOM_GAMECENTER))
+                     .wrap("ul", standIn.server().findPlayer("queued")->toElement()));
+    wait(3);
+    EXPECT_THAT(present(), ElementsAre("mia", "shopper"));
+}
+
+TEST_F(Occupants, JoinersWaitForTheDialogToCloseUnlessTheyLeaveFirst) {
+    enterWorld();
+    auto old = meet("old");
+    engine().showGeneicPanel("A", "B");
+    standIn.addPlayer("ann");
+    auto bob = standIn.addPlayer("bob");
+    wait(0.1);
+    bob->close();
+    old->leaveRoom();
+    wait(0.1);
+    EXPECT_THAT(present(), ElementsAre("mia"));
+    tap("messagePanel/btn");
+    EXPECT_THAT(present(), ElementsAre("ann", "mia"));
+}
+
+TEST_F(Occupants, AnAvatarRemovedBeforeItsArtArrivesStaysRemoved) {
+    enterWorld();
+    const auto user = std::make_shared<User>(*engine().selfUser());
+    user->id = "ghost";
+    const auto updates = std::make_shared<std::vector<std::string>>();
+    engine().addEventListener(EventType::AVATAR_UPDATE, &engine(),
+                              [updates](const AvatarUpdateData& data) { updates->push_back(data.avatar->name()); });
+
+    engine().world()->loadAvatar(user);
+    engine().world()->removeAvatar("ghost");
+    wait(1);
+    EXPECT_THAT(present(), ElementsAre("mia"));
+    engine().world()->loadAvatar(user);
+    engine().world()->loadAvatar(user);
+    wait(1);
+    EXPECT_THAT(present(), ElementsAre("ghost", "mia"));
+    EXPECT_THAT(*updates, ElementsAre("ghost"));
+}
+
+TEST_F(Occupants, ALookChangeRebuildsOthersAndOnlyRecordsTheOwn) {
+    enterWorld();
+    meet("pip");
+    const auto skinOf = [](const char* name) { return avatarOf(name)->user()->avatar->skinTone; };
+
+    changeLook("pip", ROOM_GAMECENTER, 4);
+    EXPECT_EQ(skinOf("pip"), 4);
+    EXPECT_THAT(present(), ElementsAre("mia", "pip"));
+    changeLook("pip", ROOM_SHOP, 5);
+    EXPECT_EQ(skinOf("pip"), 4);
+
+    const auto own = avatarOf("mia");
+    engine().showLoading();
+    changeLook("pip", ROOM_GAMECENTER, 5);
+    changeLook("mia", ROOM_GAMECENTER, 5);
+    EXPECT_EQ(skinOf("pip"), 4);
+    EXPECT_EQ(engine().selfUser()->avatar->skinTone, 5);
+    EXPECT_EQ(avatarOf("mia"), own);
+}
+
+} // namespace
+} // namespace vesko

@@ -1,0 +1,161 @@
+#include "client/entity/User.h"
+#include "module/world/WorldLayer.h"
+#include "shell/IIDFone.h"
+#include "shell/ScreenFactories.h"
+#include "support/journey/WorldJourney.h"
+
+#include <gmock/gmock.h>
+
+namespace vesko {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Walking : public WorldJourney {
+protected:
+    void SetUp() override { enterWorld(); }
+
+    /// The points sent since the last call, as "x,y".
+    std::vector<std::string> takeMoves() {
+        std::vector<std::string> moves;
+        for (const auto& move : standIn.received("rm.us.mv"))
+            moves.push_back(move.attribute("x") + "," + move.attribute("y"));
+        standIn.clearReceived();
+        return moves;
+    }
+
+    static double scrollX() { return engine().worldLayer()->scrollX(); }
+};
+
+TEST_F(Walking, ATapWalksAtAnEvenPaceAndTheEchoIsIgnored) {
+    tap(731, 600);
+    EXPECT_THAT(takeMoves(), ElementsAre("731,600"));
+    wait(0.5);
+    EXPECT_NEAR(placeOf("mia").x, 620, 5);
+    EXPECT_TRUE(avatarOf("mia")->isMoving() && avatarOf("mia")->isFlip());
+    wait(0.55);
+    EXPECT_EQ(placeOf("mia"), (Point{730, 600}));
+    EXPECT_FALSE(avatarOf("mia")->isMoving());
+
+    tap(600, 650);
+    EXPECT_FALSE(avatarOf("mia")->isFlip());
+}
+
+TEST_F(Walking, AWallStopsTheWalkButNotTheMessage) {
+    tap(500, 100);
+    wait(3);
+    EXPECT_THAT(takeMoves(), ElementsAre("500,100"));
+    const Bitmap& floor = *engine().worldLayer()->moveBounds();
+    const int y = toInt(placeOf("mia").y);
+    EXPECT_GT(floor.alphaAt(500, y), 0);
+    EXPECT_EQ(floor.alphaAt(500, y - 1), 0);
+}
+
+TEST_F(Walking, AHeldFingerSteersAndReportsUntilItLifts) {
+    down(300, 600);
+    move(701, 600);
+    wait(2.1);
+    EXPECT_THAT(takeMoves(), ElementsAre("300,600", "700,600", "700,600"));
+    up(701, 600);
+    wait(2);
+    EXPECT_THAT(takeMoves(), IsEmpty());
+
+    down(20, 750);
+    wait(1.1);
+    EXPECT_THAT(takeMoves(), ElementsAre("700,600")) << "the bottom edge walks nowhere, but is a press";
+
+    engine().showLoading();
+    up(20, 750);
+    tap(300, 600);
+    engine().hideLoading();
+    wait(2);
+    EXPECT_THAT(takeMoves(), IsEmpty()) << "a release counts under the cover too, and a tap does not";
+}
+
+TEST_F(Walking, TheRoomScrollsInStepsAndTouchesFollowIt) {
+    tap(824, 600);
+    wait(2);
+    EXPECT_EQ(scrollX(), 0);
+    tap(901, 600);
+    wait(1);
+    EXPECT_THAT(scrollX(), testing::AllOf(testing::Gt(0), testing::Lt(256)));
+    wait(1);
+    EXPECT_EQ(scrollX(), 256);
+    shot("scrolled");
+
+    takeMoves();
+    tap(100, 600);
+    wait(5);
+    EXPECT_THAT(takeMoves(), ElementsAre("356,600"));
+    EXPECT_EQ(scrollX(), 0);
+}
+
+TEST_F(Walking, TheWindowStaysInsideTheRoom) {
+    WorldLayer& room = *engine().worldLayer();
+    for (const auto& [written, kept] : {std::pair{1500.0, 1024.0}, {-30, 0}, {300.4, 300}}) {
+        room.setScrollX(written);
+        EXPECT_EQ(room.scrollX(), kept);
+        EXPECT_EQ(room.x(), -kept);
+    }
+}
+
+TEST_F(Walking, ATapOnAnAvatarOpensItsPhoneUnlessAFingerIsDown) {
+    struct Phone : IIDFone {
+        void setUser(std::shared_ptr<User> user) override { shown.push_back(user->id.value_or("")); }
+        void onHideIDFone(double) override {}
+        void cancelOpening() override {}
+        std::vector<std::string> shown;
+    };
+    const auto phone = std::make_shared<Phone>();
+    screenFactories().idFone = [phone] { return phone; };
+    meet("pip", {700, 600});
+
+    tap(700, 550);
+    tap(500, 550);
+    EXPECT_THAT(phone->shown, ElementsAre("pip", "mia"));
+    EXPECT_THAT(takeMoves(), IsEmpty());
+
+    down(400, 650, 0);
+    down(700, 550, 1);
+    EXPECT_THAT(takeMoves(), ElementsAre("400,650", "700,550"));
+    EXPECT_EQ(phone->shown.size(), 2);
+}
+
+TEST_F(Walking, OthersWalkUnclippedAndJumpWhileTheWorldIsInactive) {
+    auto pip = meet("pip", {700, 600});
+    pip->walkTo(700, 140);
+    wait(1);
+    EXPECT_NEAR(placeOf("pip").y, 370, 12);
+    engine().showLoading();
+    pip->walkTo(300, 650);
+    wait(0.1);
+    EXPECT_EQ(placeOf("pip"), (Point{300, 650}));
+    wait(2);
+    EXPECT_EQ(placeOf("pip"), (Point{300, 650}));
+    EXPECT_FALSE(avatarOf("pip")->isMoving());
+
+    pip->walkTo(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    wait(0.1);
+    engine().hideLoading();
+    pip->walkTo(std::numeric_limits<int>::max(), std::numeric_limits<int>::min());
+    wait(1.1);
+    EXPECT_FALSE(picture().isEmpty());
+    EXPECT_LT(placeOf("pip").x, -2e9);
+}
+
+TEST_F(Walking, WhoeverStandsLowerIsDrawnInFront) {
+    auto pip = meet("pip", {520, 560});
+    const auto isInFront = [] {
+        const Sprite& layer = *find<Sprite>("room/avatars");
+        return layer.childIndex(find("avatar_pip").get()) > layer.childIndex(find("avatar_mia").get());
+    };
+    wait(1.1);
+    EXPECT_FALSE(isInFront());
+    pip->walkTo(520, 640);
+    wait(1.5);
+    EXPECT_TRUE(isInFront());
+}
+
+} // namespace
+} // namespace vesko
