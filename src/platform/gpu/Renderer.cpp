@@ -131,7 +131,10 @@ void Renderer::addQuad(const Texture& texture, const Rect& area, std::uint32_t t
                              color,
                              {switchOf(_state.silhouette.has_value()), switchOf(_state.additive)}};
     };
-    _batch->add(base, _state.clip, _state.colors, {corner(0, 0), corner(1, 0), corner(0, 1), corner(1, 1)});
+    const Batch::Corners corners{corner(0, 0), corner(1, 0), corner(0, 1), corner(1, 1)};
+    if (_watcher)
+        _watcher(base, corners);
+    _batch->add(base, _state.clip, _state.colors, corners);
 }
 
 } // namespace vesko

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "platform/core/Geometry.h"
+#include "platform/gpu/Batch.h"
 #include "platform/gpu/Filter.h"
 
+#include <functional>
 #include <memory>
 
 namespace vesko {
 
-class Batch;
 class Bitmap;
 class DisplayObject;
 class Stage;
@@ -17,6 +18,8 @@ class Texture;
 /// rectangle and a colour matrix go to the GPU in one call.
 class Renderer {
 public:
+    using QuadWatcher = std::function<void(const TextureBase&, const Batch::Corners&)>;
+
     Renderer();
     ~Renderer();
 
@@ -27,6 +30,8 @@ public:
     Bitmap readPixels() const;
     /// Of the last frame.
     int drawCalls() const;
+    /// Shows each quad to `watcher` on its way to the GPU, for a tool that replays a frame.
+    void watchQuads(QuadWatcher watcher) { _watcher = std::move(watcher); }
 
     /// Draws an object, if it is visible, with its transform, alpha and filter on top of the current ones.
     void drawObject(DisplayObject& object);
@@ -59,6 +64,7 @@ private:
 
     std::unique_ptr<Batch> _batch;
     std::shared_ptr<Texture> _white;
+    QuadWatcher _watcher;
     State _state;
     double _density = 1;
 };

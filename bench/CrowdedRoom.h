@@ -1,0 +1,31 @@
+#pragma once
+
+#include "app/App.h"
+#include "devserver/Server.h"
+#include "drive/Driver.h"
+
+namespace vesko::bench {
+
+/// The real client, offscreen, logged in to a stand-in world and standing in its first room among a crowd.
+class CrowdedRoom {
+public:
+    /// `avatars` counts the player's. Throws std::runtime_error when the client does not get there.
+    explicit CrowdedRoom(int avatars);
+    ~CrowdedRoom();
+
+    /// Sends everybody who stands still on to another point of the screen, through the connection's own dispatch.
+    void keepWalking();
+
+private:
+    void enter();
+    void invite(int guests);
+    void waitUntil(const std::function<bool()>& done);
+    void tap(std::string_view name);
+
+    std::filesystem::path _dataDir;
+    devserver::Server _server;
+    App _app;
+    drive::Driver _driver;
+};
+
+} // namespace vesko::bench
