@@ -13,7 +13,8 @@ struct Garment {
     std::shared_ptr<const Drawing> body;
 
     void paint(cairo_t* cr, const std::string& layer, const Pose& pose) const {
-        drawing.paint(cr, layer, pose, body.get());
+        // Parts in other layers are the same in every pose, so they must not have holes for the limbs of one.
+        drawing.paint(cr, layer, pose, layer == type->layer ? body.get() : nullptr);
     }
 };
 
