@@ -209,6 +209,8 @@ void AvatarPicture::refreshGhost(double angle) {
     slot->bitmap.y = _main.bitmap.y - BLUR_GAP * std::sin(direction);
     slot->upload();
     slot->place();
+    // Straight above the avatar it would look like a second head, so on screen it is swung round to trail behind.
+    slot->image->setPosition(slot->bitmap.x + BLUR_GAP * _main.bitmap.scaleX, slot->bitmap.y + BLUR_GAP);
 }
 
 void AvatarPicture::clearGhost() {
