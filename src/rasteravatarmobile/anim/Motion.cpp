@@ -60,8 +60,26 @@ SideCell readMedia(pugi::xml_node element) {
             .flipY = child("flipY")};
 }
 
-MotionFrame readFrame(pugi::xml_node element) {
-    using Mode = MotionFrame::Cue::Mode;
+/// The values may stand on any `effect` element of any frame.
+AlwaysEffect readAlwaysEffect(pugi::xml_node motion) {
+    AlwaysEffect always{.bitmapAlpha = 0};
+    for (const pugi::xml_node frame : motion.children("frame")) {
+        for (const pugi::xml_node effect : frame.children("effect")) {
+            if (effect.attribute("alpha"))
+                always.bitmapAlpha = number(effect, "alpha");
+            if (effect.attribute("hypermode"))
+                always.hyperMode = flag(effect, "hypermode");
+            if (effect.attribute("speed"))
+                always.speed = number(effect, "speed");
+        }
+    }
+    return always;
+}
+
+} // namespace
+
+MotionFrame MotionFrame::read(pugi::xml_node element) {
+    using Mode = Cue::Mode;
 
     MotionFrame frame;
     frame.delay = wholeNumber(element, "delay");
@@ -82,24 +100,6 @@ MotionFrame readFrame(pugi::xml_node element) {
     return frame;
 }
 
-/// The values may stand on any `effect` element of any frame.
-AlwaysEffect readAlwaysEffect(pugi::xml_node motion) {
-    AlwaysEffect always{.bitmapAlpha = 0};
-    for (const pugi::xml_node frame : motion.children("frame")) {
-        for (const pugi::xml_node effect : frame.children("effect")) {
-            if (effect.attribute("alpha"))
-                always.bitmapAlpha = number(effect, "alpha");
-            if (effect.attribute("hypermode"))
-                always.hyperMode = flag(effect, "hypermode");
-            if (effect.attribute("speed"))
-                always.speed = number(effect, "speed");
-        }
-    }
-    return always;
-}
-
-} // namespace
-
 Motion Motion::read(pugi::xml_node element) {
     Motion motion;
     motion.name = attribute(element, "name");
@@ -112,7 +112,7 @@ Motion Motion::read(pugi::xml_node element) {
     motion.terminate = flag(element, "terminate");
     motion.always = readAlwaysEffect(element);
     for (const pugi::xml_node frame : element.children("frame"))
-        motion.frames.push_back(readFrame(frame));
+        motion.frames.push_back(MotionFrame::read(frame));
     return motion;
 }
 

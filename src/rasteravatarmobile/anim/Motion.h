@@ -82,6 +82,8 @@ struct MotionFrame {
     std::vector<MotionSet> sets;
     std::optional<Point> scale;
     ScaleTransition transition;
+
+    static MotionFrame read(pugi::xml_node element);
 };
 
 /// A `motion` element, read once when the configuration is built and shared from then on. The same element serves as a

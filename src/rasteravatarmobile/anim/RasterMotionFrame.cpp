@@ -1,5 +1,7 @@
 #include "rasteravatarmobile/anim/RasterMotionFrame.h"
 
+#include <pugixml.hpp>
+
 namespace vesko {
 namespace {
 
@@ -13,6 +15,10 @@ constexpr int FIRST_MILLISECOND_DELAY = 30;
 
 bool RasterMotionFrame::isOver(int ticks, int tickMilliseconds) const {
     return delay < FIRST_MILLISECOND_DELAY ? ticks >= delay : 1LL * ticks * tickMilliseconds >= delay;
+}
+
+void RasterMotionFrame::parseXML(pugi::xml_node frame) {
+    sets = MotionFrame::read(frame).sets;
 }
 
 std::vector<RasterMotionFrame> RasterMotionFrame::framesOf(const Motion& motion) {

@@ -21,6 +21,9 @@ struct RasterMotionFrame {
     /// Whether the frame has had its time after being shown for `ticks` ticks of `tickMilliseconds` each.
     bool isOver(int ticks, int tickMilliseconds) const;
 
+    /// Takes the sets of a `frame` element, and nothing else of it.
+    void parseXML(pugi::xml_node frame);
+
     static std::vector<RasterMotionFrame> framesOf(const Motion& motion);
 };
 

@@ -6,7 +6,6 @@
 #include "rasteravatarmobile/avatar/BaseParts.h"
 #include "rasteravatarmobile/avatar/RasterAvatar.h"
 #include "rasteravatarmobile/config/InitConfig.h"
-#include "rasteravatarmobile/config/RasterAvatarConfiguration.h"
 #include "rasteravatarmobile/factory/RasterAvatarItemFactory.h"
 #include "rasteravatarmobile/util/RasterAvatarUtil.h"
 
@@ -147,7 +146,7 @@ void RasterLoadingAvatar::processMakeAvatar() {
     const auto avatar = _avatar;
     instance<RunningLoaders>().held.erase(shared(this));
 
-    fitBitmapAround(measureItems());
+    RasterAvatarUtil::fitBitmapAround(*avatar, measureItems());
     avatar->setName(_id);
     avatar->setIsSelf(_isSelf);
     for (const auto& item : _prepared)
@@ -172,15 +171,6 @@ Rect RasterLoadingAvatar::measureItems() {
         area = RasterAvatarUtil::expandArea(area, item->safeBounds().moved(item->x(), item->y()));
     }
     return area;
-}
-
-void RasterLoadingAvatar::fitBitmapAround(const Rect& itemArea) {
-    const BitmapPadding& padding = RasterAvatarConfiguration::i().getBitmapPadding();
-    const Rect area{itemArea.x - padding.left, itemArea.y + padding.top - 2 * RasterAvatarConfiguration::BODY_BOARD_GAP,
-                    itemArea.width + padding.left + padding.right, itemArea.height + padding.top + padding.bottom};
-    _avatar->booting(area.width, area.height);
-    _avatar->locateAt(toInt(area.x), toInt(area.y));
-    _avatar->setSafeArea(area);
 }
 
 void RasterLoadingAvatar::destroy() {

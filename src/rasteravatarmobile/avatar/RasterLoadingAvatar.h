@@ -53,7 +53,6 @@ private:
     void onItemLoaded();
     void processMakeAvatar();
     Rect measureItems();
-    void fitBitmapAround(const Rect& itemArea);
 
     /// Null once destroyed.
     std::shared_ptr<RasterAvatar> _avatar;

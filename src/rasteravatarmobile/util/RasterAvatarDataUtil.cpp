@@ -3,6 +3,7 @@
 #include "common/util/ObjectUtil.h"
 #include "platform/core/Text.h"
 #include "rasteravatarmobile/RasterAvatarConst.h"
+#include "rasteravatarmobile/util/RasterAvatarUtil.h"
 
 #include <fmt/core.h>
 
@@ -38,7 +39,7 @@ const std::shared_ptr<UserAsset>& RasterDecoUtil::filterEyed(const User& user,
                                                              const std::shared_ptr<UserAsset>& userAsset) {
     if (RasterAvatarDataUtil::isWearable(userAsset) && userAsset->asset->type == RasterAvatarConst::EYED) {
         Asset& asset = *userAsset->asset;
-        const int eyeType = user.avatar ? user.avatar->eyeType : 0;
+        const int eyeType = RasterAvatarUtil::getEyetype(user);
         asset.pathUrl = fmt::format("/{}/EYED/{}-{}.png", textOf(user.gender), textOf(asset.name), eyeType);
     }
     return userAsset;

@@ -1,7 +1,9 @@
 #include "rasteravatarmobile/util/RasterAvatarUtil.h"
 
-#include "client/entity/Asset.h"
+#include "client/entity/User.h"
 #include "platform/core/Services.h"
+#include "rasteravatarmobile/avatar/RasterAvatar.h"
+#include "rasteravatarmobile/config/RasterAvatarConfiguration.h"
 #include "rasteravatarmobile/util/ContentServer.h"
 
 #include <map>
@@ -75,6 +77,22 @@ Rect getDrawingSprite(const RasterAvatarItem& item) {
     return area.moved(item.x(), item.y());
 }
 
+void fitBitmapAround(RasterAvatar& avatar, const Rect& itemArea) {
+    const BitmapPadding& padding = RasterAvatarConfiguration::i().getBitmapPadding();
+    const Rect area{itemArea.x - padding.left, itemArea.y + padding.top - 2 * RasterAvatarConfiguration::BODY_BOARD_GAP,
+                    itemArea.width + padding.left + padding.right, itemArea.height + padding.top + padding.bottom};
+    avatar.booting(area.width, area.height);
+    avatar.locateAt(toInt(area.x), toInt(area.y));
+    avatar.setSafeArea(area);
+}
+
+void avatarBuild(RasterAvatar& avatar, const RasterAvatarItemList& items) {
+    Rect area;
+    for (const auto& item : items)
+        area = expandAreaItem(area, *item);
+    fitBitmapAround(avatar, area);
+}
+
 void initPalletteBitmap(Bitmap boy, Bitmap girl) {
     instance<Palettes>() = {std::move(boy), std::move(girl)};
 }
@@ -96,6 +114,10 @@ Bitmap applyTone(const Bitmap& sheet, const Bitmap& palette, int tone) {
 
 Sheet getItemBitmap(std::string_view path) {
     return ContentServer::heldPicture(ContentServer::addressOf(path).text());
+}
+
+int getEyetype(const User& user) {
+    return user.avatar ? user.avatar->eyeType : 0;
 }
 
 std::shared_ptr<Asset> makeAsset(int id, std::string_view path, std::string_view name, std::string_view /*label*/,
