@@ -1,0 +1,130 @@
+#include "client/entity/EntityFactory.h"
+#include "platform/core/FrameClock.h"
+#include "platform/io/Xml.h"
+#include "rasteravatarmobile/AvatarServiceTest.h"
+#include "rasteravatarmobile/config/RasterAvatarEffectConfig.h"
+#include "rasteravatarmobile/util/RasterAvatarDataUtil.h"
+
+namespace vesko {
+namespace {
+
+/// The real sheets and configuration, worn by real avatars.
+class BakedWardrobeTest : public AvatarServiceTest, public testing::WithParamInterface<std::string> {
+protected:
+    BakedWardrobeTest() : AvatarServiceTest(Content::Baked) {
+        startAppUntilReady();
+        for (const char* name : {"hair-01", "top-01", "bottom-01", "shoes-01"})
+            service->setDefault(owned((GetParam() == "female" ? "girl-" : "boy-") + std::string(name)));
+        service->setDefault(owned("uni-board-01"));
+    }
+
+    std::shared_ptr<UserAsset> owned(std::string_view name) {
+        const auto record = XmlDocument::parse(standIn.world().issue(name).toElement().toXml());
+        return EntityFactory::getInstance().parseUserAsset(record->root());
+    }
+
+    /// In the default set, with `item` put on.
+    std::shared_ptr<RasterAvatar> wearing(const std::shared_ptr<UserAsset>& item, int skinTone, int eyeType) {
+        const auto user = tiny::girl();
+        user->gender = GetParam();
+        user->avatar->skinTone = skinTone;
+        user->avatar->eyeType = eyeType;
+        return assemble(service->addItem(item, user));
+    }
+
+    static void expectWhole(const RasterAvatar& avatar) {
+        for (const auto& item : avatar.container()->childComponentList())
+            EXPECT_NE(item->bitmap(), nullptr) << item->pathUrl();
+        for (const CellCopy& copy : avatar.container()->copies(avatar.bitmap(), avatar.getContainerOffsetY())) {
+            const IntRect opaque = copy.source ? copy.source->opaqueBounds(copy.area) : IntRect{};
+            const IntRect placed = opaque.moved(copy.x - copy.area.x, copy.y - copy.area.y);
+            EXPECT_TRUE(opaque.empty() || placed.intersection(avatar.bitmap().pixels.rect()) == placed) << "clipped";
+        }
+    }
+
+    /// Runs the avatar's clock until `done` or for `seconds`; true when the picture changed meanwhile.
+    static bool changesWithin(const RasterAvatar& avatar, double seconds, const std::function<bool()>& done = {}) {
+        constexpr double TICK = RasterAvatarAnimator::TICK_MILLISECONDS / 1000.0;
+        const auto pose = [&] { return avatar.container()->copies(avatar.bitmap(), 0); };
+
+        bool changed = false;
+        auto last = pose();
+        for (double time = 0; time < seconds && !(done ? done() : changed); time += TICK) {
+            frameClock().advance(TICK);
+            if (std::exchange(last, pose()) != pose()) {
+                changed = true;
+                expectWhole(avatar);
+            }
+        }
+        return changed;
+    }
+};
+
+TEST_P(BakedWardrobeTest, EveryItemIsDrawnWholeAndItsWearerWalks) {
+    // One model of each skin tone stays, so that the sheets that all share are decoded once.
+    std::vector<std::shared_ptr<RasterAvatar>> models;
+    int count = 0;
+    for (const devserver::Item& entry : standIn.world().items) {
+        const auto item = owned(entry.name);
+        const auto gender = genderNamed(textOf(item->asset->gender));
+        if (gender != Gender::Uni && gender != genderNamed(GetParam()))
+            continue;
+
+        SCOPED_TRACE(entry.name);
+        const auto avatar = wearing(item, count % 6, count % 4);
+        expectWhole(*avatar);
+        avatar->moveStarted();
+        EXPECT_TRUE(changesWithin(*avatar, 0.5));
+        avatar->animator()->destroy();
+        if (count++ < 6)
+            models.push_back(avatar);
+    }
+    EXPECT_GT(count, 24);
+}
+
+TEST_P(BakedWardrobeTest, AnAvatarBlinksAndEveryEmoteShowsAndEnds) {
+    const auto avatar = wearing(service->defaultSet().TOP, 2, 1);
+    EXPECT_TRUE(changesWithin(*avatar, 8));
+
+    for (int emote = 0; emote < std::ssize(RasterAvatarConst::EMOTE_MOTIONS); ++emote) {
+        SCOPED_TRACE(RasterAvatarConst::EMOTE_MOTIONS[emote]);
+        avatar->animate(emote);
+        EXPECT_TRUE(changesWithin(*avatar, 5, [&] { return !avatar->playing(); }));
+        EXPECT_FALSE(avatar->playing());
+    }
+}
+
+TEST_P(BakedWardrobeTest, AWalkEndsInTheStandingPoseAtAnyFrameRate) {
+    const auto avatar = wearing(service->defaultSet().TOP, 2, 1);
+    const PlacedBitmap standing = avatar->bitmap();
+    runFrames(4);
+
+    for (const double frame : {1.0 / 60, 1.0 / 20, 1.0 / 8, 1.0 / 4}) {
+        avatar->animate(RasterAvatarConst::JUMP);
+        runFor(0.3);
+        avatar->moveStarted();
+        for (double time = 0; time < 2; time += frame) {
+            if (time > 0.6)
+                avatar->stopped();
+            frameClock().advance(frame);
+        }
+        EXPECT_TRUE(avatar->bitmap().pixels == standing.pixels) << frame;
+        EXPECT_EQ(avatar->bitmap().y, standing.y);
+    }
+}
+
+TEST_P(BakedWardrobeTest, NotificationEffectsShowAndTakeThemselvesOff) {
+    for (const std::string_view key : RasterAvatarEffectConfig::EFFECT_LIST) {
+        SCOPED_TRACE(key);
+        const auto avatar = wearing(RasterAvatarEffectConfig::getUserAsset(key), 2, 1);
+        EXPECT_TRUE(changesWithin(*avatar, 5, [&] { return !avatar->loaded(); }));
+        settle();
+        EXPECT_FALSE(avatar->hasItemType("EFFT"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Genders, BakedWardrobeTest, testing::Values("female", "male"),
+                         [](const auto& info) { return info.param; });
+
+} // namespace
+} // namespace vesko
