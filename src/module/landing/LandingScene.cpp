@@ -64,13 +64,13 @@ LandingScene::LandingScene() {
                 placed(DisplayConverter::generateImage(*makeSymbol("LogoMC"), SHARP), "logo", LOGO_PLACE)};
     show(_general);
 
+    _progress = placed(std::make_shared<LoadingMessage>(), "progress", PROGRESS_PLACE);
     EmberWickManager::i().getMovieClip(
         makeSymbol<vg::Clip>("InitialPageLoadingMC"), "InitialPageLoading", this,
         [this](const std::shared_ptr<AnimatedClip>& clip) { onLoadingClip(clip); }, LOADING_FPS);
 
     _status = whiteText("status", STATUS_BOX, "VAG Round", 17);
     _afterLogin = {makeButton("LogoutLangingMC", "btnLogout", LOGIN_PLACE, [this] { logoutPressed.dispatch(); })};
-    _progress = placed(std::make_shared<LoadingMessage>(), "progress", PROGRESS_PLACE);
 }
 
 void LandingScene::onLoadingClip(const std::shared_ptr<AnimatedClip>& clip) {

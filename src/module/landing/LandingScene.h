@@ -56,6 +56,7 @@ private:
     Group _afterLogin;
     Group _general;
     std::shared_ptr<AnimatedClip> _loadingClip;
+    /// Null once the loading has ended.
     std::shared_ptr<LoadingMessage> _progress;
     std::shared_ptr<TextField> _status;
     std::shared_ptr<LoginSlot> _loginBar;
