@@ -82,7 +82,8 @@ void MainUI::setVisible(bool visible) {
 }
 
 void MainUI::onChatEnabled(const ChatEnabledData& chat) {
-    frameClock().delayCall(this, CHAT_SWITCH_DELAY, [this, show = chat.flag] { toggleChatBar(show); });
+    // A mini game may have hidden the HUD by then, and the field must not come up over it alone.
+    frameClock().delayCall(this, CHAT_SWITCH_DELAY, [this, show = chat.flag] { toggleChatBar(show && visible()); });
 }
 
 void MainUI::toggleChatBar(bool show) {

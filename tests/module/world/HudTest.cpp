@@ -1,5 +1,6 @@
 
 #include "platform/gpu/TextField.h"
+#include "shell/IGameHost.h"
 #include "shell/Module.h"
 #include "shell/ScreenFactories.h"
 #include "support/journey/WorldJourney.h"
@@ -70,6 +71,26 @@ TEST_F(Hud, AHalfTypedLineIsNotSentWhenADialogComesUp) {
     wait(0.5);
     EXPECT_FALSE(sees("chat"));
     EXPECT_THAT(linesSent(), IsEmpty());
+}
+
+TEST_F(Hud, DuringAMiniGameTheChatFieldAndTheRoomAreGone) {
+    enterWorld();
+    screenFactories().gameHost = [] {
+        struct IdleHost : IGameHost {
+            void startGame(const std::string&) override {}
+            void logout() override {}
+        };
+        return std::make_shared<IdleHost>();
+    };
+    engine().hideLoading();
+    engine().startGame("MBK Lexiq");
+    wait(0.5);
+    EXPECT_FALSE(sees("chat") || sees("hud") || sees("avatar_mia"));
+    tap(700, 600);
+    EXPECT_THAT(standIn.received("rm.us.mv"), IsEmpty());
+
+    goTo(GlobalConst::ROOM_GAMECENTER);
+    EXPECT_TRUE(sees("chat") && sees("hud") && sees("avatar_mia"));
 }
 
 TEST_F(Hud, BlockedLinesEmoticonsAndLinesUnderADialog) {
