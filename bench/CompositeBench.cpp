@@ -6,6 +6,7 @@
 #include "devserver/WebServer.h"
 #include "platform/core/EventLoop.h"
 #include "platform/core/FrameClock.h"
+#include "platform/core/Services.h"
 #include "platform/io/Files.h"
 #include "rasteravatarmobile/MobileAvatarModule.h"
 #include "rasteravatarmobile/avatar/RasterAvatar.h"
