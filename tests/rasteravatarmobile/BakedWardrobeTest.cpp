@@ -1,3 +1,4 @@
+#include "bake/avatar/Look.h"
 #include "client/entity/EntityFactory.h"
 #include "platform/core/FrameClock.h"
 #include "platform/io/Xml.h"
@@ -14,7 +15,7 @@ protected:
     BakedWardrobeTest() : AvatarServiceTest(Content::Baked) {
         startAppUntilReady();
         for (const char* name : {"hair-01", "top-01", "bottom-01", "shoes-01"})
-            service->setDefault(owned((GetParam() == "female" ? "girl-" : "boy-") + std::string(name)));
+            service->setDefault(owned(own(name)));
         service->setDefault(owned("uni-board-01"));
     }
 
@@ -30,6 +31,26 @@ protected:
         user->avatar->skinTone = skinTone;
         user->avatar->eyeType = eyeType;
         return assemble(service->addItem(item, user));
+    }
+
+    /// In exactly these items, in this order.
+    std::shared_ptr<RasterAvatar> dressedIn(const std::vector<std::string>& items, int skinTone) {
+        const auto user = tiny::girl();
+        user->gender = GetParam();
+        user->avatar->skinTone = skinTone;
+        user->avatar->eyeType = 0;
+        for (const std::string& name : items)
+            user->avatar->userAssetsList.push_back(owned(name));
+        return assemble(user);
+    }
+
+    std::string own(std::string_view name) const {
+        return (GetParam() == "female" ? "girl-" : "boy-") + std::string(name);
+    }
+
+    static void runTicks(int count) {
+        for (int tick = 0; tick < count; ++tick)
+            frameClock().advance(RasterAvatarAnimator::TICK_MILLISECONDS / 1000.0);
     }
 
     static void expectWhole(const RasterAvatar& avatar) {
@@ -120,6 +141,59 @@ TEST_P(BakedWardrobeTest, NotificationEffectsShowAndTakeThemselvesOff) {
         EXPECT_TRUE(changesWithin(*avatar, 5, [&] { return !avatar->loaded(); }));
         settle();
         EXPECT_FALSE(avatar->hasItemType("EFFT"));
+    }
+}
+
+/// How many of the avatar's pixels plainly differ from the drawings that its sheets were baked from.
+int pixelsUnlike(const RasterAvatar& avatar, const bake::avatar::Painter& drawings) {
+    constexpr int TOLERANCE = 56;
+    const Bitmap& shown = avatar.bitmap().pixels;
+    // A jump lifts the whole picture, which the drawings know nothing of.
+    const double centreY = 10 - shown.height() / 2.0;
+    const Bitmap drawn = bake::avatar::render(shown.width(), shown.height(), 1, avatar.bitmap().x + shown.width() / 2.0,
+                                              centreY, drawings);
+    int count = 0;
+    for (std::size_t i = 0; i < shown.premultiplied().size(); ++i) {
+        const auto differsAt = [a = shown.premultiplied()[i], b = drawn.premultiplied()[i]](int shift) {
+            return std::abs(static_cast<int>(a >> shift & 0xFF) - static_cast<int>(b >> shift & 0xFF)) > TOLERANCE;
+        };
+        count += std::ranges::any_of(std::array{0, 8, 16, 24}, differsAt);
+    }
+    return count;
+}
+
+TEST_P(BakedWardrobeTest, AnAvatarInMotionLooksAsItWasDrawn) {
+    constexpr int WALK = -1;
+    const std::string hair = own("hair-01");
+    const std::string shoes = own("shoes-01");
+    const struct {
+        std::vector<std::string> items;
+        int emote;
+        int ticks;
+        const char* pose;
+    } cases[] = {
+        {{hair, own("top-07"), own("bottom-02"), shoes}, WALK, 2, "walk-1"},
+        {{hair, shoes, "uni-board-01"}, WALK, 6, "ride-2"},
+        {{"uni-board-01", shoes, hair}, WALK, 6, "ride-2"},
+        {{own("hair-03"), own("outfit-01"), "uni-body-03"}, RasterAvatarConst::BLUSH, 2, "blush-1"},
+        {{own("hair-04"), "uni-hat-01", own("eyes-01")}, RasterAvatarConst::CRY, 7, "cry-2"},
+        {{hair, own("costume-01"), shoes, "uni-board-01"}, RasterAvatarConst::WAVE, 2, "wave-1"},
+        {{"uni-costume-02"}, RasterAvatarConst::HEART, 2, "love-1"},
+    };
+    const bake::avatar::Wardrobe wardrobe(std::filesystem::path(VESKO_SOURCE_DIR) / "assets/avatar");
+    // The darkest tone is the one that shows up skin which a costume's recolouring has missed.
+    constexpr int TONE = 5;
+    const bake::avatar::Figure figure(wardrobe, GetParam(), wardrobe.tones()[TONE], 0);
+
+    for (const auto& [items, emote, ticks, pose] : cases) {
+        const auto avatar = dressedIn(items, TONE);
+        runTicks(1);
+        if (emote == WALK)
+            avatar->moveStarted();
+        else
+            avatar->animate(emote);
+        runTicks(ticks);
+        EXPECT_LE(pixelsUnlike(*avatar, bake::avatar::Look::dressed(wardrobe, figure, items).in(pose)), 12) << pose;
     }
 }
 
