@@ -3,9 +3,10 @@
 #include "platform/core/Services.h"
 #include "platform/net/MessageSplitter.h"
 
-#include <asio/connect.hpp>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
+
+#include <deque>
 
 namespace vesko {
 
@@ -30,18 +31,28 @@ struct MessageSocket::Link : std::enable_shared_from_this<Link> {
     enum class State { Forbidden, Connecting, Answered, Open, Ended };
 
     void lookUp(const std::string& host, std::uint32_t port) {
-        resolver.async_resolve(host, std::to_string(port), tcp::resolver::numeric_service,
-                               [weak = weak_from_this()](std::error_code failure, const auto& endpoints) {
-                                   if (const auto self = weak.lock())
-                                       failure ? self->answer(failure) : self->dial(endpoints);
-                               });
+        const auto onFound = [weak = weak_from_this()](std::error_code failure, const auto& endpoints) {
+            if (const auto self = weak.lock()) {
+                self->untried.assign(endpoints.begin(), endpoints.end());
+                self->dialNext(failure ? failure : asio::error::host_not_found);
+            }
+        };
+        resolver.async_resolve(host, std::to_string(port), tcp::resolver::numeric_service, onFound);
     }
 
-    void dial(const tcp::resolver::results_type& endpoints) {
-        asio::async_connect(socket, endpoints, [weak = weak_from_this()](std::error_code failure, const auto&) {
+    /// Asio's own loop over endpoints would come back to the socket after an abandoned link has destroyed it.
+    void dialNext(std::error_code lastFailure) {
+        if (untried.empty()) {
+            answer(lastFailure);
+            return;
+        }
+        std::error_code ignored;
+        socket.close(ignored);
+        socket.async_connect(untried.front(), [weak = weak_from_this()](std::error_code failure) {
             if (const auto self = weak.lock())
-                self->answer(failure);
+                failure ? self->dialNext(failure) : self->answer(failure);
         });
+        untried.pop_front();
     }
 
     void answer(std::error_code failure) {
@@ -72,6 +83,7 @@ struct MessageSocket::Link : std::enable_shared_from_this<Link> {
     std::shared_ptr<asio::io_context> context = instance<Reactor>().context;
     tcp::resolver resolver{*context};
     tcp::socket socket{*context};
+    std::deque<tcp::endpoint> untried;
     State state = State::Connecting;
     std::error_code error;
     std::string outgoing;
