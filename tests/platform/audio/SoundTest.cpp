@@ -1,6 +1,7 @@
 #include "platform/audio/Sound.h"
 
 #include "platform/audio/Mixer.h"
+#include "platform/core/Text.h"
 #include "support/AppTest.h"
 
 #include <SDL_mixer.h>
@@ -37,6 +38,13 @@ TEST_F(Sounds, CorruptBytesAreNoSound) {
     for (const std::string& bytes : {""s, "ID3 is how an MP3 starts"s, "\xFF\xFB\x90\0"s, WAV.substr(0, 30)})
         EXPECT_EQ(Sound::decode("bad", bytes), nullptr);
     EXPECT_FALSE(Sound::embedded("bad", "nothing")->play()->playing());
+}
+
+TEST_F(Sounds, ASmallFileThatWouldPlayForHoursIsRefused) {
+    for (const std::string& samplesPerSecond : {"\x20\0"s, "\x01\0"s, "\0\0"s}) {
+        const std::string slow = replaceAll(WAV, "\x44\xAC", samplesPerSecond);
+        EXPECT_EQ(Sound::decode("slow", slow), nullptr);
+    }
 }
 
 TEST_F(Sounds, WithoutADeviceEverythingGoesOnInSilence) {
