@@ -1,31 +1,43 @@
 #include "platform/core/EventDispatcher.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace vesko {
+namespace {
+
+/// A lambda may hold the last reference to something whose destructor comes back to the list, so what is taken out is
+/// destroyed only when the list is whole again.
+template <class Entries, class Predicate>
+void dropIf(Entries& entries, Predicate matches) {
+    Entries dropped;
+    std::ranges::copy_if(entries, std::back_inserter(dropped), matches);
+    std::erase_if(entries, matches);
+}
+
+} // namespace
 
 void EventDispatcher::add(std::string_view type, const ListenerId& id, std::function<void(Event&)> call) {
-    std::erase_if(_entries, [](const auto& entry) { return !entry->id.alive(); });
+    dropIf(_entries, [](const auto& entry) { return !entry->id.alive(); });
     if (std::ranges::none_of(_entries, [&](const auto& entry) { return entry->id == id && entry->type == type; }))
         _entries.push_back(std::make_shared<const Entry>(Entry{std::string(type), id, std::move(call)}));
 }
 
 void EventDispatcher::remove(std::string_view type, const ListenerId& id) {
-    std::erase_if(_entries, [&](const auto& entry) { return entry->id == id && entry->type == type; });
+    dropIf(_entries, [&](const auto& entry) { return entry->id == id && entry->type == type; });
 }
 
 void EventDispatcher::removeType(std::string_view type) {
-    std::erase_if(_entries, [&](const auto& entry) { return entry->type == type; });
+    dropIf(_entries, [&](const auto& entry) { return entry->type == type; });
 }
 
 void EventDispatcher::removeEventListeners(const Object* owner) {
-    std::erase_if(_entries, [&](const auto& entry) { return entry->id.ownedBy(owner); });
+    dropIf(_entries, [&](const auto& entry) { return entry->id.ownedBy(owner); });
 }
 
 void EventDispatcher::removeEventListeners() {
-    // A lambda may hold the last reference to something whose destructor comes back to this list.
-    const auto dropped = std::exchange(_entries, {});
+    dropIf(_entries, [](const auto&) { return true; });
 }
 
 bool EventDispatcher::hasType(std::string_view type) const {

@@ -71,6 +71,17 @@ TEST_F(Events, BubblingSurvivesAListenerThatDropsEverythingAndCanBeStopped) {
     EXPECT_FALSE(sender);
 }
 
+TEST_F(Events, WhatARemovedListenerHeldMayRemoveListenersAsItGoes) {
+    std::shared_ptr<void> held(nullptr, [&](void*) { a->removeEventListeners(b.get()); });
+    a->addEventListener(PING, &owner, [held = std::move(held)] {});
+    a->addEventListener(PING, b.get(), &Node::note);
+    a->addEventListener(PING, c.get(), &Node::note);
+
+    a->removeEventListeners(&owner);
+    a->dispatchEvent(PING);
+    EXPECT_EQ(log, "c");
+}
+
 TEST_F(Events, AnObjectListensFromItsConstructorButNotInItsDestructor) {
     struct Eager : Object {
         Eager(Signal<>& source, int& count) : signal(source) {
