@@ -21,6 +21,9 @@ void Sprite::addChildAt(std::shared_ptr<DisplayObject> child, int index) {
 
     const auto self = shared(this);
     child->removeFromParent();
+    // A listener of the removal has found the child a place already.
+    if (child->parent())
+        return;
     child->_parent = this;
     _children.insert(_children.begin() + std::clamp(index, 0, numChildren()), child);
     if (stage())
@@ -40,8 +43,10 @@ std::shared_ptr<DisplayObject> Sprite::removeChildAt(int index, bool dispose) {
     // A listener may remove the child itself; it must not hear of that again.
     if (!child->_leaving) {
         child->_leaving = true;
+        const bool wasOnStage = child->stage() != nullptr;
         child->dispatchEvent(DisplayEvent::REMOVED);
-        if (child->stage())
+        const bool putBack = child->parent() != this && child->stage();
+        if (wasOnStage && !putBack)
             announceStageChange(child, false);
         child->_leaving = false;
     }

@@ -101,6 +101,24 @@ TEST_F(DisplayList, StageNoticesReachDescendantsOnceEvenWhenAListenerRemovesAgai
     EXPECT_EQ(box->stage(), nullptr);
 }
 
+TEST_F(DisplayList, AChildThatAListenerMovesAsItLeavesHasOneParentAndHearsTheTruth) {
+    const auto shelf = stage().addNew<Sprite>();
+    const auto offStage = std::make_shared<Sprite>();
+    const auto box = addBox(stage(), "box");
+    int departures = 0;
+    box->addEventListener(DisplayEvent::REMOVED_FROM_STAGE, &owner, [&] { ++departures; });
+
+    box->addEventListener(DisplayEvent::REMOVED, &owner, [&] { shelf->addChild(box); });
+    offStage->addChild(box);
+    EXPECT_EQ(box->parent(), shelf.get());
+    EXPECT_EQ(offStage->numChildren(), 0);
+    EXPECT_EQ(departures, 0);
+
+    box->addEventListener(DisplayEvent::REMOVED, &owner, [&] { box->removeFromParent(); });
+    box->removeFromParent();
+    EXPECT_EQ(departures, 1);
+}
+
 TEST_F(DisplayList, DisposingTwiceIsHarmlessAndEndsPendingWork) {
     const auto panel = stage().addNew<Sprite>();
     const auto image = panel->addNew<Image>(plainTexture(4, 4));
