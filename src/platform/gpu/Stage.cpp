@@ -5,8 +5,14 @@
 namespace vesko {
 
 void Stage::touch(int id, TouchPhase phase, Point position) {
-    if (phase == TouchPhase::Began)
+    if (phase == TouchPhase::Began) {
+        // The end of this finger's last touch got lost; what it had pressed must not stay pressed.
+        if (const auto lost = _fingers.extract(id)) {
+            const Finger& last = lost.mapped();
+            deliver({.id = id, .phase = TouchPhase::Ended, .position = last.position, .cancelled = true}, last.target);
+        }
         _fingers[id] = {hitTest(position), position};
+    }
     const auto finger = _fingers.find(id);
     if (finger == _fingers.end())
         return;

@@ -80,6 +80,8 @@ TEST_F(Touches, ButtonTriggersOnlyOnAProperRelease) {
     EXPECT_EQ(pressAndRelease({120, 50}, [] {}), 1);
     EXPECT_EQ(pressAndRelease({400, 50}, [] {}), 0);
     EXPECT_EQ(pressAndRelease({50, 50}, [] { runtime().setActive(false), runtime().setActive(true); }), 0);
+    EXPECT_EQ(pressAndRelease({400, 50}, [] { runtime().touch(0, TouchPhase::Began, {400, 50}); }), 0);
+    EXPECT_FALSE(button->isPressed());
     EXPECT_EQ(pressAndRelease({50, 50}, [&] { button->removeFromParent(); }), 0);
     EXPECT_FALSE(button->isPressed());
     stage().addChild(button);
