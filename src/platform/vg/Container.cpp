@@ -1,5 +1,7 @@
 #include "platform/vg/Container.h"
 
+#include <utility>
+
 namespace vesko::vg {
 namespace {
 
@@ -68,7 +70,11 @@ void Container::removeChild(const DisplayObject* child) {
     }
     const auto self = shared(this);
     const std::shared_ptr<DisplayObject> leaving = *found;
-    leaving->dispatchEvent(REMOVED);
+    // A listener may remove the child itself; it must not hear of that again.
+    if (!std::exchange(leaving->_isLeaving, true)) {
+        leaving->dispatchEvent(REMOVED);
+        leaving->_isLeaving = false;
+    }
     if (leaving->_parent == this) {
         unlink(*leaving);
     }

@@ -116,6 +116,7 @@ private:
     bool _visible = true;
     bool _present = true;
     bool _pointerEnabled = true;
+    bool _isLeaving = false;
     bool _cacheAsBitmap = false;
     BlendMode _blendMode = BlendMode::Normal;
     std::vector<Filter> _filters;

@@ -3,6 +3,20 @@
 #include "platform/vg/Canvas.h"
 
 namespace vesko::vg {
+namespace {
+
+/// Makes `points` the context's path, and sets the pen that would follow it.
+void trace(cairo_t* context, const std::vector<Point>& points, double thickness) {
+    cairo_new_path(context);
+    for (const Point point : points) {
+        cairo_line_to(context, point.x, point.y);
+    }
+    cairo_set_line_cap(context, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(context, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_width(context, thickness);
+}
+
+} // namespace
 
 void Drawing::fillRect(const Rect& area, std::uint32_t color, double alpha) {
     std::vector<Point> corners{
@@ -14,6 +28,19 @@ void Drawing::strokeLine(std::vector<Point> points, double thickness, std::uint3
     if (!points.empty() && thickness > 0) {
         _figures.push_back({std::move(points), thickness, color, alpha});
     }
+}
+
+bool Drawing::covers(Point point) const {
+    if (!bounds().contains(point)) {
+        return false;
+    }
+    Bitmap unused(1, 1);
+    const Canvas canvas(unused);
+    cairo_t* context = canvas.context();
+    return std::ranges::any_of(_figures, [&](const Figure& figure) {
+        trace(context, figure.points, figure.thickness);
+        return (figure.thickness > 0 ? cairo_in_stroke : cairo_in_fill)(context, point.x, point.y);
+    });
 }
 
 Rect Drawing::contentBounds(const Matrix& matrix) const {
@@ -30,15 +57,10 @@ Rect Drawing::contentBounds(const Matrix& matrix) const {
 void Drawing::drawContent(Bitmap& target, const Paint& paint) const {
     Canvas canvas(target, paint);
     cairo_t* context = canvas.context();
-    cairo_set_line_cap(context, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(context, CAIRO_LINE_JOIN_ROUND);
     for (const Figure& figure : _figures) {
-        for (const Point point : figure.points) {
-            cairo_line_to(context, point.x, point.y);
-        }
+        trace(context, figure.points, figure.thickness);
         canvas.setColor(figure.color, figure.alpha);
         if (figure.thickness > 0) {
-            cairo_set_line_width(context, figure.thickness);
             cairo_stroke(context);
         } else {
             cairo_fill(context);

@@ -12,6 +12,8 @@ public:
     /// A line through `points`, with round ends and corners.
     void strokeLine(std::vector<Point> points, double thickness, std::uint32_t color, double alpha = 1);
 
+    bool covers(Point point) const override;
+
 protected:
     Rect contentBounds(const Matrix& matrix) const override;
     void drawContent(Bitmap& target, const Paint& paint) const override;

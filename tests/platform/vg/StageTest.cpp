@@ -96,6 +96,31 @@ TEST_F(LiveTree, OnlyWhatIsOnTheStageHearsOfItAndPlays) {
     EXPECT_EQ(story, "2 removed added 3 1 ");
 }
 
+TEST(Container, AChildMayRemoveItselfOnHearingThatItIsRemoved) {
+    Sprite parent;
+    const auto child = std::make_shared<Sprite>();
+    parent.addChild(child);
+    int notices = 0;
+    child->addEventListener(REMOVED, child.get(), [&] {
+        ++notices;
+        child->removeFromParent();
+    });
+
+    parent.removeChildren();
+    EXPECT_EQ(notices, 1);
+    EXPECT_EQ(parent.numChildren(), 0);
+}
+
+TEST(Drawing, IsHitByItsFiguresNotByTheBoxAroundThem) {
+    Drawing drawing;
+    drawing.fillRect({0, 90, 10, 10}, 0);
+    drawing.strokeLine({{0, 0}, {100, 100}}, 6, 0);
+    EXPECT_TRUE(drawing.hitTestPoint({5, 95}, true));
+    EXPECT_TRUE(drawing.hitTestPoint({50, 52}, true));
+    EXPECT_FALSE(drawing.hitTestPoint({50, 60}, true));
+    EXPECT_TRUE(drawing.hitTestPoint({50, 60}));
+}
+
 TEST(Effects, GlowShadowColourMatrixAndAdditiveBlending) {
     Sprite scene;
     const auto square = std::make_shared<Drawing>();
