@@ -1,5 +1,6 @@
 #include "bake/SymbolExpander.h"
 
+#include "bake/ArtworkCheck.h"
 #include "bake/BakeError.h"
 #include "platform/core/Number.h"
 #include "platform/core/Text.h"
@@ -258,6 +259,7 @@ void SymbolExpander::copyAttribute(pugi::xml_attribute attribute, pugi::xml_node
         return;
     }
     const std::string value = scope.parameters.substitute(attribute.value());
+    checkArtworkAttribute(name, value);
     if (isLink(name)) {
         target.append_attribute("xlink:href") = ("#" + define(idInLink(value), scope)).c_str();
     } else {
