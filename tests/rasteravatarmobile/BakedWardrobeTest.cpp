@@ -178,6 +178,7 @@ TEST_P(BakedWardrobeTest, AnAvatarInMotionLooksAsItWasDrawn) {
         {{own("hair-03"), own("outfit-01"), "uni-body-03"}, RasterAvatarConst::BLUSH, 2, "blush-1"},
         {{own("hair-04"), "uni-hat-01", own("eyes-01")}, RasterAvatarConst::CRY, 7, "cry-2"},
         {{hair, own("costume-01"), shoes, "uni-board-01"}, RasterAvatarConst::WAVE, 2, "wave-1"},
+        {{own("costume-01")}, RasterAvatarConst::JUMP, 2, "crouch"},
         {{"uni-costume-02"}, RasterAvatarConst::HEART, 2, "love-1"},
     };
     const bake::avatar::Wardrobe wardrobe(std::filesystem::path(VESKO_SOURCE_DIR) / "assets/avatar");
@@ -193,7 +194,10 @@ TEST_P(BakedWardrobeTest, AnAvatarInMotionLooksAsItWasDrawn) {
         else
             avatar->animate(emote);
         runTicks(ticks);
-        EXPECT_LE(pixelsUnlike(*avatar, bake::avatar::Look::dressed(wardrobe, figure, items).in(pose)), 12) << pose;
+        // The edges of a recoloured costume's hands are rounded to the palette's few shades.
+        const int allowed = avatar->hasItemType("FULL") ? 10 : 2;
+        const auto look = bake::avatar::Look::dressed(wardrobe, figure, items);
+        EXPECT_LE(pixelsUnlike(*avatar, look.in(pose)), allowed) << pose;
     }
 }
 

@@ -40,7 +40,7 @@ Sheets::Sheets(const Rig& rig, const std::vector<Garment>& variants, const std::
     for (const std::string& layer : first.drawing.layers() | std::views::drop(1)) {
         _layout.extras.push_back({add(cutOut(variants, layer, rig.poses().front(), 0, 0)), layer});
     }
-    measure(type.source.find_child_by_attribute("origin", "gender", gender.c_str()));
+    measure(type.source.find_child_by_attribute("origin", "gender", gender.c_str()), type.margin);
 }
 
 int Sheets::add(Cell cell) {
@@ -51,17 +51,17 @@ int Sheets::add(Cell cell) {
     return index;
 }
 
-void Sheets::measure(pugi::xml_node origin) {
+void Sheets::measure(pugi::xml_node origin, int margin) {
     int left = origin.attribute("x").as_int(AVATAR_SPACE.right());
     int top = origin.attribute("y").as_int(AVATAR_SPACE.bottom());
     int right = origin.attribute("right").as_int(AVATAR_SPACE.x);
     int bottom = origin.attribute("bottom").as_int(AVATAR_SPACE.y);
     for (const Cutout& cutout : _cells | std::views::join) {
         if (!cutout.area.empty()) {
-            left = std::min(left, cutout.area.x);
-            top = std::min(top, cutout.area.y);
-            right = std::max(right, cutout.area.right());
-            bottom = std::max(bottom, cutout.area.bottom());
+            left = std::min(left, cutout.area.x - margin);
+            top = std::min(top, cutout.area.y - margin);
+            right = std::max(right, cutout.area.right() + margin);
+            bottom = std::max(bottom, cutout.area.bottom() + margin);
         }
     }
     _layout.cell = {left, top, right - left, bottom - top};

@@ -41,7 +41,7 @@ private:
     using Cell = std::vector<Cutout>;
 
     int add(Cell cell);
-    void measure(pugi::xml_node origin);
+    void measure(pugi::xml_node origin, int margin);
 
     std::vector<Cell> _cells;
     SheetLayout _layout;

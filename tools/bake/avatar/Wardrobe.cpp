@@ -67,6 +67,7 @@ ItemType Wardrobe::readType(pugi::xml_node row, pugi::xml_node configuration) co
     type.onHead = isInDrawGroup(section(configuration, "DRAW_GROUPS"), "GHEAD", type.code);
     type.onMannequin = type.onHead || row.attribute("hooded").as_bool();
     type.recolored = row.attribute("recolored").as_bool();
+    type.margin = row.attribute("margin").as_int();
     type.source = row;
 
     const auto holdsType = [&](pugi::xml_node group) { return hasMember(group, type.code); };

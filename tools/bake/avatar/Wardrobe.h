@@ -20,6 +20,8 @@ struct ItemType {
     bool onMannequin = false;
     /// The client gives it the wearer's skin tone.
     bool recolored = false;
+    /// How far beyond the drawing the client copies; cells keep that much clear, or it would take in their neighbours.
+    int margin = 0;
     /// Its row in wardrobe.xml, for the motions and cell origins there.
     pugi::xml_node source;
 };
