@@ -51,8 +51,14 @@ TEST_F(EmbeddedArt, EveryLayoutGivesTheTreeThatItsSymbolGives) {
 }
 
 TEST_F(EmbeddedArt, TheLandingPageAndTheRoomsHaveTheirAtlasSets) {
-    for (const char* name : {"InitialPageLoading", "Uptown_shopmc_0", "Uptown_shopmc_6", "Uptown_shopmc_front",
-                             "Zov Ererod Ade_janim_1", "Zov Ererod Ade_janim_7"}) {
+    std::vector<std::string> names{"InitialPageLoading", "com.lorvane.lorvaneair.module.landing.BtnJoinDefault"};
+    for (const char* clip : {"0", "1", "2", "3", "4", "5", "6", "front"}) {
+        names.push_back(fmt::format("Uptown_shopmc_{}", clip));
+    }
+    for (const int clip : {0, 1, 2, 3, 7}) {
+        names.push_back(fmt::format("Zov Ererod Ade_janim_{}", clip));
+    }
+    for (const std::string& name : names) {
         Emberwick set(name);
         set.loadFromCache();
         ASSERT_TRUE(set.getMovieClip(name)) << name;
