@@ -1,5 +1,6 @@
 #include "app/Wiring.h"
 
+#include "module/gamepanel/GamePanel.h"
 #include "module/landing/LandingPage.h"
 #include "module/panel/PanelWhatIsLorvane.h"
 #include "module/panel/WorldMap.h"
@@ -32,6 +33,7 @@ void wireEngine() {
     // What rooms carry.
     RoomModuleFactories& roomModules = instance<RoomModuleFactories>();
     roomModules.shopButton = maker<ShopButton>;
+    roomModules.gamePanel = maker<GamePanel>;
 
     // The player's screens.
 

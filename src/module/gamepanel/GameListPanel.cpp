@@ -1,0 +1,90 @@
+#include "module/gamepanel/GameListPanel.h"
+
+#include "display/DisplayConverter.h"
+#include "game/VeskoGameConfig.h"
+#include "module/gamepanel/GameRankingPanel.h"
+#include "module/ui/MainUI.h"
+#include "module/world/World.h"
+#include "platform/core/FrameClock.h"
+#include "shell/VeskoEngine.h"
+#include "shell/sound/VcSound.h"
+
+#include <utility>
+
+namespace vesko {
+
+namespace {
+
+/// Lets the cover be drawn before the list's textures are made.
+constexpr double BUILD_DELAY = 0.3;
+
+} // namespace
+
+void GameListPanel::start() {
+    VeskoEngine::i().mainUI()->setVisible(false);
+    if (_built) {
+        show();
+        return;
+    }
+    VeskoEngine::i().showLoading(false);
+    frameClock().delayCall(this, BUILD_DELAY, [this] { build(); });
+}
+
+void GameListPanel::build() {
+    addEventListener(EventType::SPRITE_GENERATED, this, &GameListPanel::onBuilt);
+    DisplayConverter::reCreateSprite("GamePanelMC", true, this, {this, &GameListPanel::onButton});
+}
+
+void GameListPanel::onBuilt() {
+    _confirmPanel = childAs<Sprite>("confirmPanel");
+    removeChild(_confirmPanel);
+    addChildAt(std::make_shared<Image>(EmbeddedResource.texture("ScreenCoverBmd")), 0);
+    _built = true;
+    show();
+}
+
+void GameListPanel::show() {
+    VeskoEngine::i().hideLoading();
+    VeskoEngine::i().showDialog(shared(this), false, false);
+}
+
+void GameListPanel::close() {
+    VeskoEngine::i().hideDialog(false);
+    VeskoEngine::i().mainUI()->setVisible(true);
+}
+
+void GameListPanel::onButton(Event& event) {
+    VcSound::i().playEffect(VcSound::SfxClick);
+    IVeskoEngine& engine = VeskoEngine::i();
+    const std::string button = event.currentTargetAs<DisplayObject>()->name();
+
+    if (button == "btnFashionShow") {
+        close();
+        engine.world()->startRoomMod("fss");
+    } else if (button == "btnLexiq") {
+        engine.showDialog(_confirmPanel, false, true);
+    } else if (button == "btnNo") {
+        engine.hideDialog(false);
+    } else if (button == "btnYes") {
+        engine.startGame(VeskoGameConfig::MARBECK);
+    } else if (button == "btnRanking") {
+        _rankingDialog = std::make_shared<GameRankingPanel>();
+        _rankingDialog->start();
+    } else if (button == "btnClose") {
+        close();
+    }
+}
+
+void GameListPanel::shutDown() {
+    if (const auto ranking = std::exchange(_rankingDialog, nullptr))
+        ranking->shutDown();
+    if (const auto confirmPanel = std::exchange(_confirmPanel, nullptr)) {
+        VeskoEngine::i().removeDialog(confirmPanel.get());
+        DisplayConverter::destroyPanel(confirmPanel);
+    }
+    VeskoEngine::i().removeDialog(this);
+    DisplayConverter::destroyPanel(this);
+    dispose();
+}
+
+} // namespace vesko
