@@ -3,6 +3,7 @@
 #include "devserver/Server.h"
 #include "devserver/features/DefaultItems.h"
 #include "devserver/features/Login.h"
+#include "devserver/features/MiniGames.h"
 #include "devserver/features/Residents.h"
 #include "devserver/features/Rooms.h"
 
@@ -13,6 +14,7 @@ void addFeatures(Server& server) {
     server.addFeature<Rooms>();
     server.addFeature<DefaultItems>();
     server.addFeature<Residents>();
+    server.addFeature<MiniGames>();
 }
 
 } // namespace vesko::devserver
