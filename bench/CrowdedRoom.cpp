@@ -48,6 +48,7 @@ const AvatarRegistry& avatarsInRoom() {
 
 CrowdedRoom::CrowdedRoom(int avatars)
     : _dataDir(makeDataDir()), _server(serverOptions()), _app(clientOptions(_dataDir), App::Display::Offscreen) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
     chance().seed(1);
     _driver.setPeer([this](double seconds) { _server.step(seconds); });
     enter();

@@ -120,6 +120,11 @@ private:
     std::vector<Quad> _quads;
 };
 
+/// The CPU column counts the driver's threads too, which makes it the steadier figure where the GPU is software.
+void timeFrames(benchmark::internal::Benchmark* run) {
+    run->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+}
+
 void drawRoom(benchmark::State& state) {
     const CrowdedRoom crowd(ROOM_AVATARS);
     const auto room = VeskoEngine::i().worldLayer();
@@ -130,7 +135,7 @@ void drawRoom(benchmark::State& state) {
         screen.draw(*room);
     state.counters["calls"] = screen.renderer().drawCalls();
 }
-BENCHMARK(drawRoom)->Name("draw_room/ours")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(drawRoom)->Name("draw_room/ours")->Apply(timeFrames);
 
 void drawRoomWithSdl(benchmark::State& state) {
     const CrowdedRoom crowd(ROOM_AVATARS);
@@ -151,7 +156,7 @@ void drawRoomWithSdl(benchmark::State& state) {
         screen.draw();
     state.counters["quads"] = static_cast<double>(quads.size());
 }
-BENCHMARK(drawRoomWithSdl)->Name("draw_room/sdl_renderer")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(drawRoomWithSdl)->Name("draw_room/sdl_renderer")->Apply(timeFrames);
 
 void crowdFrames(benchmark::State& state) {
     CrowdedRoom crowd(static_cast<int>(state.range(0)));
@@ -165,7 +170,7 @@ void crowdFrames(benchmark::State& state) {
     }
 }
 // Whole seconds of frames, so that each run has the same share of depth sorts and changes of pose.
-BENCHMARK(crowdFrames)->Name("crowd")->Arg(50)->Arg(200)->Iterations(240)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(crowdFrames)->Name("crowd")->Arg(50)->Arg(200)->Iterations(240)->Apply(timeFrames);
 
 } // namespace
 } // namespace vesko::bench
