@@ -1,5 +1,6 @@
 #include "app/Wiring.h"
 
+#include "game/GameModule.h"
 #include "module/gamepanel/GamePanel.h"
 #include "module/landing/LandingPage.h"
 #include "module/panel/PanelWhatIsLorvane.h"
@@ -38,6 +39,7 @@ void wireEngine() {
     // The player's screens.
 
     // The games.
+    screens.gameHost = maker<GameModule>;
 
     // Panels.
     screens.whatIsLorvane = maker<PanelWhatIsLorvane>;
