@@ -1,3 +1,4 @@
+#include "common/util/Util.h"
 #include "game/wordtype/LetterPad.h"
 #include "game/wordtype/WordPadContainer.h"
 #include "game/wordtype/WordTypeGameScreen.h"
@@ -196,6 +197,115 @@ TEST_F(WordGame, AWholeGameIsPlayedFromTheScreenAndScoredAsTheRulesSay) {
     require(waitFor("scoreTxt1"));
     shot("ranking");
     EXPECT_TRUE(seesText("mia"));
+}
+
+TEST_F(WordGame, APauseStopsOnlyTheClockAndOffersTheTutorialAgain) {
+    openGame();
+    passTutorial();
+    wait(2);
+    tap("pauseButton");
+    require(waitFor("btnResume"));
+    shot("pause");
+    const double left = screen()->secondsLeft();
+    EXPECT_FALSE(sees("grid"));
+    EXPECT_FALSE(sees("wordTitle"));
+    wait(3);
+    EXPECT_EQ(screen()->secondsLeft(), left);
+
+    tap("btnTutorial");
+    require(waitFor("nextBtn"));
+    tap("nextBtn");
+    tap("startBtn");
+    require(waitFor("btnResume"));
+    EXPECT_EQ(screen()->secondsLeft(), left);
+    tap("btnResume");
+    require(waitUntilGone("btnResume"));
+    EXPECT_TRUE(sees("grid"));
+    wait(1);
+    EXPECT_NEAR(screen()->secondsLeft(), left - 1, 0.05);
+    EXPECT_THAT(standIn.received("rm.us.mv"), IsEmpty()) << "the room beneath hears none of the taps";
+}
+
+TEST_F(WordGame, GoingToTheBackgroundPausesTheGame) {
+    openGame();
+    passTutorial();
+    wait(2);
+    const double left = screen()->secondsLeft();
+    pause();
+    wait(5);
+    resume();
+    wait(0.5);
+    EXPECT_TRUE(sees("btnResume"));
+    EXPECT_NEAR(screen()->secondsLeft(), left, 0.05);
+}
+
+TEST_F(WordGame, QuittingReportsLevelNoughtAndScoreOneAndShowsNoResults) {
+    openGame();
+    passTutorial();
+    tap("pauseButton");
+    require(waitFor("btnQuit"));
+    tap("btnQuit");
+    waitInRoom();
+    EXPECT_FALSE(sees("resultPanel"));
+    const auto ends = standIn.received("gm.eg");
+    ASSERT_EQ(ends.size(), 1);
+    EXPECT_EQ(ends[0].attribute("gl"), "0");
+    EXPECT_EQ(ends[0].attribute("gs"), "1");
+    EXPECT_EQ(ends[0].attribute("gi"), standIn.received("gm.st").empty() ? "" : "1");
+    EXPECT_TRUE(sees("btnPlayGames"));
+}
+
+TEST_F(WordGame, ASecondGameStartsAfreshWithItsTutorial) {
+    openGame();
+    passTutorial();
+    tap("pauseButton");
+    require(waitFor("btnQuit"));
+    tap("btnQuit");
+    waitInRoom();
+    EXPECT_EQ(Util::getClientCookieValue("LEXIQ_TUTORIAL_SEEN"), "true");
+
+    tap("btnPlayGames");
+    require(waitFor("btnLexiq"));
+    tap("btnLexiq");
+    require(waitFor("btnYes"));
+    tap("btnYes");
+    passTutorial();
+    EXPECT_EQ(screen()->score(), 0);
+    EXPECT_NEAR(screen()->secondsLeft(), 60, 0.1);
+    tap("pauseButton");
+    require(waitFor("btnQuit"));
+    tap("btnQuit");
+    waitInRoom();
+    const auto ends = standIn.received("gm.eg");
+    ASSERT_EQ(ends.size(), 2);
+    EXPECT_NE(ends[0].attribute("gi"), ends[1].attribute("gi"));
+}
+
+TEST_F(WordGame, ARefusedStartGoesBackToTheGameCentreWithoutAReport) {
+    standIn.refuse("gm.st", "<gm.st.fa/>");
+    openGame();
+    waitInRoom();
+    EXPECT_TRUE(sees("btnPlayGames"));
+    EXPECT_THAT(standIn.received("gm.eg"), IsEmpty());
+    EXPECT_THAT(standIn.received("rm.lv"), IsEmpty());
+    EXPECT_FALSE(sees("wordType"));
+}
+
+TEST_F(WordGame, ADisconnectLeavesNothingOfTheGameBehind) {
+    // While the launch waits behind the cover, during the tutorial, and with the clock running.
+    for (const double seconds : {1.0, 3.5, -1.0}) {
+        openGame();
+        if (seconds < 0)
+            passTutorial();
+        wait(std::abs(seconds));
+        standIn.hangUp();
+        openLandingPage();
+        wait(5);
+        EXPECT_FALSE(sees("wordType")) << seconds;
+        EXPECT_FALSE(sees("loadingCover")) << seconds;
+        EXPECT_THAT(standIn.received("gm.eg"), IsEmpty()) << seconds;
+        standIn.clearReceived();
+    }
 }
 
 } // namespace
