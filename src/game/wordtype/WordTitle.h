@@ -27,6 +27,7 @@ public:
     void shutDown();
 
     const std::string& word() const { return _word; }
+    const std::vector<std::shared_ptr<TextField>>& letters() const { return _letterList; }
     /// The letters that are still white, in order.
     std::string activeLetters() const;
 
