@@ -4,6 +4,7 @@
 #include "module/landing/LandingPage.h"
 #include "module/panel/PanelWhatIsLorvane.h"
 #include "module/panel/WorldMap.h"
+#include "module/shop/MobileShopCatalog.h"
 #include "module/world/RoomModuleFactories.h"
 #include "module/world/ShopButton.h"
 #include "module/world/WorldLayer.h"
@@ -36,6 +37,7 @@ void wireEngine() {
     roomModules.gamePanel = maker<GamePanel>;
 
     // The player's screens.
+    screens.shop = maker<MobileShopCatalog>;
 
     // The games.
 
