@@ -1,6 +1,7 @@
 #include "app/Wiring.h"
 
 #include "module/gamepanel/GamePanel.h"
+#include "module/inventory/MobileInventory.h"
 #include "module/landing/LandingPage.h"
 #include "module/panel/PanelWhatIsLorvane.h"
 #include "module/panel/WorldMap.h"
@@ -38,6 +39,7 @@ void wireEngine() {
 
     // The player's screens.
     screens.shop = maker<MobileShopCatalog>;
+    screens.inventory = maker<MobileInventory>;
 
     // The games.
 
