@@ -116,11 +116,15 @@ void Shop::saveLook(Session& session, const Element& request) {
     std::vector<OwnedItem> worn;
     for (const Element& copy : request.child("ava").children()) {
         const int id = copy.number("id");
-        if (const auto owned = std::ranges::find(pool, id, &OwnedItem::id); owned != pool.end()) {
+        const std::string name = copy.child("ast").attribute("nm");
+        auto owned = std::ranges::find(pool, id, &OwnedItem::id);
+        // A fallback that the player owns as well is worn as their own.
+        if (owned == pool.end())
+            owned = std::ranges::find(pool, name, [](const OwnedItem& each) { return each.item->name; });
+        if (owned != pool.end()) {
             worn.push_back(*owned);
             pool.erase(owned);
-        } else if (const Item* item = _server.world().findItem(copy.child("ast").attribute("nm"));
-                   item && _defaults.contains(item->name)) {
+        } else if (const Item* item = _server.world().findItem(name); item && _defaults.contains(name)) {
             worn.push_back({id, item, STARS});
             _lent.insert(id);
         }
