@@ -145,6 +145,7 @@ void MobileInventory::drawPage() {
 
 void MobileInventory::drawSlots() {
     _shown = _items->getList(currentSubType(), _sort->selected());
+    showPart(this, "mc_empty", _shown.empty());
     _slots.showPage(currentPager(), _shown.size(), [this](Sprite& slot, const auto& preview, std::size_t index) {
         const MobileInventoryItem& entry = *_shown[index];
         _pictures.show(preview, entry.pathUrl);

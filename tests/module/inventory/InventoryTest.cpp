@@ -75,6 +75,7 @@ TEST_F(Inventory, TabsKindsOrdersAndPagesAreRememberedForOneOpening) {
     EXPECT_FALSE(sees("CType"));
     // The worn hair stands behind what is in the wardrobe, and the newest comes first.
     EXPECT_THAT(shownNames(), ElementsAre("Candyfloss Bunches", "Golden Waves", "Bouncy Bunches"));
+    EXPECT_FALSE(sees("mc_empty"));
     shot("inventory-hair");
 
     choose("Tab", 3);
@@ -168,6 +169,7 @@ TEST_F(Inventory, ANonMemberCannotWearMembersItemsBoughtWithStars) {
     wait(1);
     choose("Tab", 3);
     EXPECT_THAT(shownNames(), IsEmpty());
+    EXPECT_TRUE(sees("mc_empty"));
     EXPECT_FALSE(sees("AType/btn3")) << "earrings are for girls";
     EXPECT_FALSE(sees("btn_arrow_next"));
     shot("inventory-empty");
@@ -210,6 +212,19 @@ TEST_F(Inventory, WhatWasBoughtIsPutOnAndSeenByTheRoom) {
     openInventory();
     closeInventory();
     EXPECT_THAT(itemsOf(standIn.received("ava.sv").back().child("ava")), Contains("girl-top-04"));
+}
+
+TEST_F(Inventory, AWardrobeThatTheServerNeverSendsGivesUpAndGivesTheWorldBack) {
+    standIn.ignore("us.gt.in");
+    enterWorld();
+    tap("btnInventory");
+    ASSERT_TRUE(waitFor("messagePanel", 20));
+    EXPECT_FALSE(sees("Sort"));
+    tap("messagePanel/btn");
+    wait(0.5);
+    EXPECT_EQ(engine().dialogCount(), 0);
+    EXPECT_TRUE(worldIsFree());
+    EXPECT_THAT(standIn.received("ava.sv"), IsEmpty()) << "nothing could be tried on";
 }
 
 } // namespace
