@@ -191,6 +191,7 @@ void MobileShopCatalog::drawPage() {
 void MobileShopCatalog::drawSlots() {
     showPart(this, "mc_new", false);
     const RecordList<Asset> items = shownGroup();
+    showPart(this, "mc_empty", items.empty());
     _slots.showPage(shownPager(), items.size(), [&](Sprite& slot, const auto& preview, std::size_t index) {
         const Asset& item = *items[index];
         showPart(&slot, "mc_focus", _selectedAsset && _selectedAsset->name == item.name);

@@ -73,6 +73,7 @@ TEST_F(Shop, ABoysCatalogueOpensOnItsFirstTabAndPagesThroughIt) {
 
     // Ten kinds of hair: a full page, then two.
     EXPECT_EQ(shownNames().size(), 8);
+    EXPECT_FALSE(sees("mc_empty"));
     EXPECT_FALSE(sees("btn_arrow_prev"));
     shot("shop-hair");
     tap("btn_arrow_next");
@@ -177,6 +178,7 @@ TEST_F(Shop, LongNamesFitAndAnEmptyCatalogueShowsNothing) {
     require(waitUntil([] { return engine().dialogCount() == 1 && sees("btn_close"); }));
     wait(0.5);
     EXPECT_THAT(shownNames(), IsEmpty());
+    EXPECT_TRUE(sees("mc_empty"));
     EXPECT_FALSE(sees("btn_arrow_prev"));
     EXPECT_FALSE(sees("btn_arrow_next"));
     EXPECT_FALSE(sees("mc_buyInfo"));
