@@ -39,16 +39,6 @@ protected:
         return tab && tab->isOn();
     }
 
-    std::vector<std::string> shownNames() const {
-        std::vector<std::string> names;
-        for (int number = 0; number < 8; ++number) {
-            const std::string slot = "item" + std::to_string(number);
-            if (sees(slot))
-                names.push_back(textOf(slot + "/txt_dn"));
-        }
-        return names;
-    }
-
     /// The names of the items in a look that the client sent or was sent.
     static std::vector<std::string> itemsOf(const Element& avatar) {
         std::vector<std::string> names;
@@ -74,14 +64,14 @@ TEST_F(Inventory, TabsKindsOrdersAndPagesAreRememberedForOneOpening) {
     EXPECT_TRUE(isOn("Sort", 0));
     EXPECT_FALSE(sees("CType"));
     // The worn hair stands behind what is in the wardrobe, and the newest comes first.
-    EXPECT_THAT(shownNames(), ElementsAre("Candyfloss Bunches", "Golden Waves", "Bouncy Bunches"));
+    EXPECT_THAT(slotNames(), ElementsAre("Candyfloss Bunches", "Golden Waves", "Bouncy Bunches"));
     EXPECT_FALSE(sees("mc_empty"));
     shot("inventory-hair");
 
     choose("Tab", 3);
     EXPECT_TRUE(sees("AType"));
     EXPECT_TRUE(isOn("AType", 1)) << "extras open on faces";
-    EXPECT_THAT(shownNames(), ElementsAre("Bookworm Glasses"));
+    EXPECT_THAT(slotNames(), ElementsAre("Bookworm Glasses"));
     shot("inventory-face");
     for (int kind : {0, 2, 3}) {
         choose("AType", kind);
@@ -91,13 +81,13 @@ TEST_F(Inventory, TabsKindsOrdersAndPagesAreRememberedForOneOpening) {
     choose("Tab", 1);
     EXPECT_TRUE(isOn("CType", 0)) << "clothes open on tops";
     EXPECT_FALSE(sees("AType"));
-    EXPECT_THAT(shownNames(), ElementsAre("Pop Star Jacket", "Snow Day Jumper", "Cosy Lilac Hoodie", "Buttercup Blouse",
-                                          "Rainbow Tee", "Sweetheart Tee"));
+    EXPECT_THAT(slotNames(), ElementsAre("Pop Star Jacket", "Snow Day Jumper", "Cosy Lilac Hoodie", "Buttercup Blouse",
+                                         "Rainbow Tee", "Sweetheart Tee"));
     shot("inventory-top");
     choose("Sort", 3);
-    EXPECT_EQ(shownNames().front(), "Pop Star Jacket") << "luxury first";
+    EXPECT_EQ(slotNames().front(), "Pop Star Jacket") << "luxury first";
     choose("Sort", 2);
-    EXPECT_EQ(shownNames().front(), "Snow Day Jumper") << "limited first";
+    EXPECT_EQ(slotNames().front(), "Snow Day Jumper") << "limited first";
     shot("inventory-top-limited");
     for (int kind = 1; kind < 5; ++kind) {
         choose("CType", kind);
@@ -111,7 +101,7 @@ TEST_F(Inventory, TabsKindsOrdersAndPagesAreRememberedForOneOpening) {
     shot("inventory-board");
     choose("Tab", 1);
     EXPECT_TRUE(isOn("CType", 0));
-    EXPECT_EQ(shownNames().front(), "Snow Day Jumper");
+    EXPECT_EQ(slotNames().front(), "Snow Day Jumper");
     closeInventory();
 
     openInventory();
@@ -127,7 +117,7 @@ TEST_F(Inventory, ManyCopiesShowOnceWithTheirCountAndPagesHoldEight) {
         account("mia").inventory.push_back(standIn.world().issue(hair));
     enterWorld();
     openInventory();
-    const auto names = shownNames();
+    const auto names = slotNames();
     ASSERT_EQ(names.size(), 8);
     const auto bunches = std::ranges::find(names, "Bouncy Bunches") - names.begin();
     const std::string badge = "item" + std::to_string(bunches) + "/mc_cnt";
@@ -139,7 +129,7 @@ TEST_F(Inventory, ManyCopiesShowOnceWithTheirCountAndPagesHoldEight) {
 
     tap("btn_arrow_next");
     wait(0.5);
-    EXPECT_EQ(shownNames().size(), 2);
+    EXPECT_EQ(slotNames().size(), 2);
     EXPECT_FALSE(sees("btn_arrow_next"));
     EXPECT_FALSE(sees("btn_i2"));
     shot("inventory-page-2");
@@ -154,7 +144,7 @@ TEST_F(Inventory, ANonMemberCannotWearMembersItemsBoughtWithStars) {
     leo.inventory.back().purchaseType = 1;
     enterWorld(LEO);
     openInventory();
-    ASSERT_THAT(shownNames(), ElementsAre("Fire Quiff", "Electric Spikes", "Curly Top"));
+    ASSERT_THAT(slotNames(), ElementsAre("Fire Quiff", "Electric Spikes", "Curly Top"));
     EXPECT_EQ(find("item0/mc_preview")->alpha(), 1) << "bought with eCoins";
     EXPECT_EQ(find("item1/mc_preview")->alpha(), 0.5);
     EXPECT_TRUE(sees("item0/mc_ecoin"));
@@ -168,7 +158,7 @@ TEST_F(Inventory, ANonMemberCannotWearMembersItemsBoughtWithStars) {
     tap("btn_i0");
     wait(1);
     choose("Tab", 3);
-    EXPECT_THAT(shownNames(), IsEmpty());
+    EXPECT_THAT(slotNames(), IsEmpty());
     EXPECT_TRUE(sees("mc_empty"));
     EXPECT_FALSE(sees("AType/btn3")) << "earrings are for girls";
     EXPECT_FALSE(sees("btn_arrow_next"));

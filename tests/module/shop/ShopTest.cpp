@@ -33,16 +33,6 @@ protected:
         EXPECT_TRUE(worldIsFree());
     }
 
-    std::vector<std::string> shownNames() const {
-        std::vector<std::string> names;
-        for (int number = 0; number < 8; ++number) {
-            const std::string slot = "item" + std::to_string(number);
-            if (sees(slot))
-                names.push_back(textOf(slot + "/txt_dn"));
-        }
-        return names;
-    }
-
     std::string bought(std::string_view tag) const {
         const auto requests = standIn.received(tag);
         return requests.empty() ? std::string() : requests.back().attribute("ne2");
@@ -52,7 +42,7 @@ protected:
 
     /// The slot that shows the item of that name; 8 when none does.
     int slotOf(std::string_view name) const {
-        const auto names = shownNames();
+        const auto names = slotNames();
         return static_cast<int>(std::ranges::find(names, name) - names.begin());
     }
 
@@ -72,13 +62,13 @@ TEST_F(Shop, ABoysCatalogueOpensOnItsFirstTabAndPagesThroughIt) {
     EXPECT_FALSE(sees("mc_buyInfo"));
 
     // Ten kinds of hair: a full page, then two.
-    EXPECT_EQ(shownNames().size(), 8);
+    EXPECT_EQ(slotNames().size(), 8);
     EXPECT_FALSE(sees("mc_empty"));
     EXPECT_FALSE(sees("btn_arrow_prev"));
     shot("shop-hair");
     tap("btn_arrow_next");
     wait(0.5);
-    EXPECT_THAT(shownNames(), ElementsAre("Fire Quiff", "Drummer Mop"));
+    EXPECT_THAT(slotNames(), ElementsAre("Fire Quiff", "Drummer Mop"));
     EXPECT_TRUE(sees("btn_arrow_prev"));
     EXPECT_FALSE(sees("btn_arrow_next"));
     EXPECT_FALSE(sees("btn_i2"));
@@ -91,7 +81,7 @@ TEST_F(Shop, ABoysCatalogueOpensOnItsFirstTabAndPagesThroughIt) {
     }
     tap("tab_hair");
     wait(0.5);
-    EXPECT_THAT(shownNames(), ElementsAre("Fire Quiff", "Drummer Mop")) << "a tab keeps its page";
+    EXPECT_THAT(slotNames(), ElementsAre("Fire Quiff", "Drummer Mop")) << "a tab keeps its page";
     closeShop();
 }
 
@@ -177,7 +167,7 @@ TEST_F(Shop, LongNamesFitAndAnEmptyCatalogueShowsNothing) {
     tap("btnShopRoom");
     require(waitUntil([] { return engine().dialogCount() == 1 && sees("btn_close"); }));
     wait(0.5);
-    EXPECT_THAT(shownNames(), IsEmpty());
+    EXPECT_THAT(slotNames(), IsEmpty());
     EXPECT_TRUE(sees("mc_empty"));
     EXPECT_FALSE(sees("btn_arrow_prev"));
     EXPECT_FALSE(sees("btn_arrow_next"));
