@@ -60,7 +60,7 @@ void MobileInventory::onCloneReady() {
     if (const auto holder = UtilM::getChild<Sprite>(this, "mc_tab"))
         holder->addChild(_mainTab);
     const auto self = VeskoEngine::i().selfUser();
-    _accType = placed<MobileInventoryAccType>(*this, KIND_STRIP_PLACE, false, self->gender);
+    _accType = placed<MobileInventoryAccType>(*this, KIND_STRIP_PLACE, false, self ? self->gender : std::nullopt);
     _clothingType = placed<MobileInventoryClothingType>(*this, KIND_STRIP_PLACE, false);
     _sort = placed<MobileInventorySort>(*this, SORT_STRIP_PLACE, true);
     _slots.attach(*this, PAGE_SIZE, TOUCH_AREA);

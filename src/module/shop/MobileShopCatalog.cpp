@@ -347,8 +347,11 @@ void MobileShopCatalog::shutDown() {
         tab->shutDown();
     }
     DisplayConverter::destroyPanel(this);
-    for (const auto& notice : {_successNotice, _sorryNotice, _membersNotice})
+    for (const auto& notice : {_successNotice, _sorryNotice, _membersNotice}) {
+        // A notice may still be being built when the shop closes early.
+        notice->cancelPending();
         DisplayConverter::destroyPanel(notice);
+    }
     if (const auto shopClient = std::exchange(_shopClient, nullptr))
         shopClient->removeAllListener();
     if (_connection) {

@@ -204,6 +204,24 @@ TEST_F(Inventory, WhatWasBoughtIsPutOnAndSeenByTheRoom) {
     EXPECT_THAT(itemsOf(standIn.received("ava.sv").back().child("ava")), Contains("girl-top-04"));
 }
 
+TEST_F(Inventory, ALogoutClosesItInAnyState) {
+    enterWorld();
+    openInventory();
+    tap("btn_i0");
+    engine().logout();
+    ASSERT_TRUE(waitFor("btnLogin"));
+    EXPECT_EQ(engine().dialogCount(), 0);
+
+    logIn();
+    tap("btnEnter");
+    waitInRoom();
+    tap("btnInventory");
+    wait(1.2);
+    engine().logout();
+    ASSERT_TRUE(waitFor("btnLogin"));
+    EXPECT_EQ(engine().dialogCount(), 0);
+}
+
 TEST_F(Inventory, AWardrobeThatTheServerNeverSendsGivesUpAndGivesTheWorldBack) {
     standIn.ignore("us.gt.in");
     enterWorld();

@@ -176,6 +176,25 @@ TEST_F(Shop, LongNamesFitAndAnEmptyCatalogueShowsNothing) {
     closeShop();
 }
 
+TEST_F(Shop, WhatArrivesAfterClosingChangesNothing) {
+    openShop();
+    tap("tab_top");
+    tap("btn_i0");
+    tap("btn_close");
+    standIn.push(Element("usr.gfb.ok").with("sb", 1).with("scb", 2));
+    standIn.push(Element("ast.bulk.by.ok").with("ast", "girl-top-01").with("qnt", 1).with("fb", 1));
+    wait(1);
+    EXPECT_EQ(engine().dialogCount(), 0);
+    EXPECT_TRUE(worldIsFree());
+
+    // Nor does a logout while the shop is still being built leave anything behind.
+    tap("btnShopRoom");
+    wait(1.5);
+    engine().logout();
+    ASSERT_TRUE(waitFor("btnLogin"));
+    EXPECT_EQ(engine().dialogCount(), 0);
+}
+
 TEST_F(Shop, ACatalogueThatNeverComesClosesTheShopAfterAWhile) {
     standIn.ignore("ct.gt");
     enterWorld(MIA, GlobalConst::ROOM_SHOP);
