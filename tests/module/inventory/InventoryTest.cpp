@@ -127,9 +127,18 @@ TEST_F(Inventory, ManyCopiesShowOnceWithTheirCountAndPagesHoldEight) {
     EXPECT_FALSE(sees("btn_arrow_prev"));
     shot("inventory-counted");
 
+    // The first slot of the next page shows an item whose picture never comes, and it must not keep the last one.
+    standIn.withhold("/rp/female/HAIR/girl-hair-08.png");
+    const auto pictureIn = [](int slot) {
+        const auto holder = find<Sprite>("item" + std::to_string(slot) + "/mc_preview");
+        return holder && !holder->children().empty();
+    };
+    EXPECT_TRUE(pictureIn(0));
     tap("btn_arrow_next");
     wait(0.5);
-    EXPECT_EQ(slotNames().size(), 2);
+    EXPECT_THAT(slotNames(), ElementsAre("Candyfloss Bunches", "Golden Waves"));
+    EXPECT_FALSE(pictureIn(0));
+    EXPECT_TRUE(pictureIn(1));
     EXPECT_FALSE(sees("btn_arrow_next"));
     EXPECT_FALSE(sees("btn_i2"));
     shot("inventory-page-2");
