@@ -197,6 +197,7 @@ void MobileInventory::onButton(Event& trigger) {
 }
 
 void MobileInventory::onSlot(int slot) {
+    VcSound::i().playEffect(VcSound::SfxClick);
     // A tap while another page is on its way would pick from the old one.
     if (!_items || !_fitting.isFree() || _pictures.pageIsWaiting())
         return;

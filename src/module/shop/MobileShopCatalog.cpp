@@ -221,6 +221,7 @@ void MobileShopCatalog::onButton(Event& trigger) {
 }
 
 void MobileShopCatalog::onSlot(int slot) {
+    VcSound::i().playEffect(VcSound::SfxClick);
     // One fitting at a time, and nothing is queued.
     if (!_fitting.isFree())
         return;
