@@ -1,4 +1,5 @@
 #include "devserver/features/Shop.h"
+#include "display/TabButton.h"
 #include "support/journey/WorldJourney.h"
 
 #include <gmock/gmock.h>
@@ -174,6 +175,25 @@ TEST_F(Shop, LongNamesFitAndAnEmptyCatalogueShowsNothing) {
     EXPECT_FALSE(sees("mc_buyInfo"));
     shot("shop-empty");
     closeShop();
+}
+
+TEST_F(Shop, TabsStandInTheirOwnOrderWhateverTheCatalogueSays) {
+    const auto item = [](const char* name, const char* type) {
+        return Element("ast").with("nm", name).with("tp", type).with("dn", name).with("url", "/none.png");
+    };
+    Element catalogue("ct");
+    catalogue.add(item("Drops", "EARR")).add(item("Tee", "SHRT")).add(item("Odd", "XXXX"));
+    standIn.refuse("ct.gt", Element("ct.gt.ok").wrap("ct", catalogue).toXml());
+    openShop();
+    EXPECT_EQ(find("tab_top")->x(), 0);
+    EXPECT_EQ(find("tab_acc")->x(), 82);
+    EXPECT_TRUE(find<TabButton>("tab_top")->isOn());
+    EXPECT_FALSE(find<TabButton>("tab_acc")->isOn());
+    EXPECT_FALSE(sees("tab_hair"));
+    EXPECT_THAT(slotNames(), ElementsAre("Tee"));
+    tap("tab_acc");
+    wait(0.5);
+    EXPECT_THAT(slotNames(), ElementsAre("Drops")) << "an item of no tab is never shown beside tabs";
 }
 
 TEST_F(Shop, WhatArrivesAfterClosingChangesNothing) {
