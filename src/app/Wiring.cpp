@@ -9,6 +9,7 @@
 #include "module/world/WorldLayer.h"
 #include "shell/ScreenFactories.h"
 #include "shell/device/DesktopExtension.h"
+#include "ui/buddy/MobileBuddy.h"
 #include "ui/setting/MobileSetting.h"
 
 namespace vesko {
@@ -37,6 +38,7 @@ void wireEngine() {
     roomModules.gamePanel = maker<GamePanel>;
 
     // The player's screens.
+    screens.buddy = maker<MobileBuddy>;
     screens.setting = maker<MobileSetting>;
 
     // The games.
