@@ -1,6 +1,7 @@
 #include "app/Wiring.h"
 
 #include "module/gamepanel/GamePanel.h"
+#include "module/idfone/MobileIDFone.h"
 #include "module/landing/LandingPage.h"
 #include "module/panel/PanelWhatIsLorvane.h"
 #include "module/panel/WorldMap.h"
@@ -38,6 +39,7 @@ void wireEngine() {
     roomModules.gamePanel = maker<GamePanel>;
 
     // The player's screens.
+    screens.idFone = maker<MobileIDFone>;
     screens.buddy = maker<MobileBuddy>;
     screens.setting = maker<MobileSetting>;
 
