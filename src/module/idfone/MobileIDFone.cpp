@@ -153,6 +153,8 @@ void MobileIDFone::onPortrait(const PreviewPicture& picture) {
 }
 
 void MobileIDFone::show() {
+    // Whatever panel is still open or on its way belongs to the card before, which may have been sliding away.
+    closePanels();
     IVeskoEngine& engine = VeskoEngine::i();
     if (const auto layer = engine.worldLayer<IWorldLayer>())
         layer->addSprite(mCurTarget, IWorldLayer::LAYER_TOP);
@@ -274,6 +276,7 @@ void MobileIDFone::onHideIDFone(double seconds) {
 
 void MobileIDFone::cancelOpening() {
     mOpening.cancelPending();
+    mPanels.cancelPending();
     mAnswer.stop();
     if (const auto client = VeskoEngine::i().client())
         client->removeListener(ClientEvent::BUDDY_LIST, this, &MobileIDFone::onBuddyList);
