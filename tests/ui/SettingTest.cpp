@@ -63,6 +63,7 @@ TEST_F(Setting, LogoutLeavesTheWorldButNotTheLandingPage) {
     openLandingPage();
     tap("btnLandingSetting");
     require(waitFor("btn_logout", 3));
+    shot("setting-landing");
     tap("btn_logout");
     require(waitUntilGone("btn_logout"));
     EXPECT_TRUE(sees("btnLogin"));

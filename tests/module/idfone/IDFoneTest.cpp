@@ -95,6 +95,15 @@ TEST_F(IDFone, EachAvatarShowsItsOwnCard) {
     EXPECT_FALSE(sees("OtherIDFone/btn_add"));
     shot("idfone-buddy");
 
+    const Point marigold{920, 640};
+    meet("Marigoldsparkleberry", marigold);
+    tapAvatar(marigold);
+    require(waitForText("Diva"));
+    waitForCard("OtherIDFone");
+    EXPECT_EQ(textOf("OtherIDFone/txt_name"), "Premium Member: Marigoldsparkleberry");
+    EXPECT_TRUE(sees("OtherIDFone/mc_already"));
+    shot("idfone-long-name");
+
     standIn.clearReceived();
     tapAvatar({512, 600});
     require(waitUntil([this] { return standIn.received("usr.gfb").size() == 2; }));
