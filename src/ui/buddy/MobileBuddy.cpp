@@ -34,6 +34,8 @@ constexpr std::string_view REMOVE = "btn_remove";
 
 void MobileBuddy::start() {
     VeskoEngine::i().showLoading(false);
+    // The engine puts the screen on the stage at once; the half-filled panel must not show through the cover.
+    setVisible(false);
     mPanel = addNew<Sprite>();
     buildPanel("Buddy", *mPanel, {this, &MobileBuddy::onButton});
     frameClock().delayCall(this, BUILD_WAIT, [this] { continueWhenBuilt(); });
@@ -91,8 +93,10 @@ void MobileBuddy::onBuddyList(const RecordList<BuddyInfo>& buddies) {
 
     mAnswer.stop();
     VeskoEngine::i().hideLoading();
-    if (!std::exchange(mShown, true))
+    if (!std::exchange(mShown, true)) {
+        setVisible(true);
         VeskoEngine::i().showDialog(shared(this), false, false);
+    }
 }
 
 void MobileBuddy::onBuddyLoggedIn(const std::shared_ptr<BuddyInfo>& buddy) {
