@@ -168,6 +168,46 @@ TEST_F(IDFone, InviteIgnoreAndReportGoToThePlayerOnTheCard) {
     EXPECT_EQ(reports[0].from, "mia");
 }
 
+TEST_F(IDFone, AnAcceptedInvitationAndAnIgnoredPlayerShowInTheBuddyList) {
+    tapAvatar(ZURI);
+    waitForCard("OtherIDFone");
+    tap("OtherIDFone/btn_add");
+    require(waitFor("ConfirmInvite/btn_ok", 1.5));
+    tap("ConfirmInvite/btn_ok");
+    waitUntilPutAway("OtherIDFone");
+    (*zuri)->request(devserver::Element("bu.ac").with("un", "mia"));
+    require(waitForText("User zuri is now your buddy"));
+
+    tapAvatar(ZURI);
+    waitForCard("OtherIDFone");
+    EXPECT_TRUE(sees("OtherIDFone/mc_already"));
+    tapAvatar(KOFI);
+    waitForCard("OtherIDFone");
+    tap("OtherIDFone/btn_close");
+    waitUntilPutAway("OtherIDFone");
+    const Point finn{620, 660};
+    meet("finn", finn);
+    tapAvatar(finn);
+    waitForCard("OtherIDFone");
+    tap("OtherIDFone/btn_ignore");
+    require(waitFor("ConfirmIgnore/btn_ok", 1.5));
+    tap("ConfirmIgnore/btn_ok");
+    waitUntilPutAway("OtherIDFone");
+
+    tap("btnBuddy");
+    require(waitFor("Buddy/item0/txt", 5));
+    EXPECT_FALSE(sees("loadingCover")) << "the list shows once it is filled";
+    EXPECT_EQ(textOf("Buddy/item0/txt"), "kofi") << "online, and before zuri in the alphabet";
+    EXPECT_EQ(textOf("Buddy/item1/txt"), "zuri");
+    tap("Buddy/mc_tab/BuddyTab/btn1");
+    wait(0.1);
+    EXPECT_EQ(textOf("Buddy/item0/txt"), "finn");
+    EXPECT_FALSE(sees("Buddy/item1"));
+    tap("Buddy/btn_close");
+    require(waitUntilGone("Buddy/btn_close"));
+    EXPECT_TRUE(worldIsFree());
+}
+
 TEST_F(IDFone, WhileTheNextCardWaitsTheButtonsStillServeTheShownOne) {
     tapAvatar(ZURI);
     waitForCard("OtherIDFone");
