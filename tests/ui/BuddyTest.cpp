@@ -212,5 +212,20 @@ TEST_F(Buddy, TwelveToAPageAndEmptyLists) {
     shot("buddy-empty");
 }
 
+TEST_F(Buddy, AListThatNeverComesGivesWayToAMessage) {
+    enterWorld();
+    standIn.ignore("bu.ls");
+    tap("btnBuddy");
+    require(waitFor("messagePanel/btn", 17));
+    EXPECT_FALSE(sees("Buddy"));
+    tap("messagePanel/btn");
+    require(waitUntilGone("messagePanel"));
+    EXPECT_TRUE(worldIsFree());
+
+    standIn.serveAgain("bu.ls");
+    open();
+    EXPECT_EQ(cells().size(), 3);
+}
+
 } // namespace
 } // namespace vesko
