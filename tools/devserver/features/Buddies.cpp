@@ -4,6 +4,13 @@
 
 namespace vesko::devserver {
 
+namespace {
+
+/// How long the residents of a lively world think before they take a buddy request.
+constexpr double RESIDENT_THOUGHT = 2;
+
+} // namespace
+
 Buddies::Buddies(Server& server) : Feature(server) {
     for (auto& [name, account] : server.world().accounts) {
         for (const std::string& buddy : account.buddies) {
@@ -45,8 +52,16 @@ void Buddies::invite(Session& session, const Element& request) {
     if (!invited || name == from || invited->buddies.contains(from) || _ignored[name].contains(from))
         return;
     _requests[name].insert(from);
-    if (Session* there = _server.findPlayer(name))
-        there->send(Element("bu.rqd").with("un", from).with("gn", session.account->gender));
+    Session* there = _server.findPlayer(name);
+    if (!there)
+        return;
+    there->send(Element("bu.rqd").with("un", from).with("gn", session.account->gender));
+    // Nobody plays the residents, so they say yes to everybody.
+    if (there->isScripted() && _server.options().lively)
+        _server.after(RESIDENT_THOUGHT, [this, name, from] {
+            if (auto* resident = dynamic_cast<ScriptedPlayer*>(_server.findPlayer(name)))
+                resident->request(Element("bu.ac").with("un", from));
+        });
 }
 
 void Buddies::accept(Session& session, const Element& request) {

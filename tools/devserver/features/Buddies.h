@@ -11,7 +11,8 @@ namespace vesko::devserver {
 struct Account;
 
 /// Buddies, buddy requests and the ignore list. Being buddies goes both ways, whichever account of the data file names
-/// the other. A request waits until it is accepted; a declined one is simply never answered.
+/// the other. A request waits until it is accepted; a declined one is simply never answered. In a lively world the
+/// scripted players accept every request.
 class Buddies final : public Feature {
 public:
     explicit Buddies(Server& server);
