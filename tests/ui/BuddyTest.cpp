@@ -212,7 +212,8 @@ TEST_F(Buddy, TwelveToAPageAndEmptyLists) {
     shot("buddy-empty");
 }
 
-TEST_F(Buddy, AListThatNeverComesGivesWayToAMessage) {
+TEST_F(Buddy, AListThatNeverComesGivesWayToAMessageAndAnEmptyOneSaysSo) {
+    standIn.world().findAccount("mia")->buddies.clear();
     enterWorld();
     standIn.ignore("bu.ls");
     tap("btnBuddy");
@@ -224,7 +225,9 @@ TEST_F(Buddy, AListThatNeverComesGivesWayToAMessage) {
 
     standIn.serveAgain("bu.ls");
     open();
-    EXPECT_EQ(cells().size(), 3);
+    EXPECT_THAT(cells(), IsEmpty());
+    EXPECT_TRUE(sees("mc_empty_add"));
+    shot("buddy-none");
 }
 
 } // namespace
