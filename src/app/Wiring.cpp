@@ -1,6 +1,7 @@
 #include "app/Wiring.h"
 
 #include "module/gamepanel/GamePanel.h"
+#include "module/idfone/MobileIDFone.h"
 #include "module/inventory/MobileInventory.h"
 #include "module/landing/LandingPage.h"
 #include "module/panel/PanelWhatIsLorvane.h"
@@ -11,6 +12,8 @@
 #include "module/world/WorldLayer.h"
 #include "shell/ScreenFactories.h"
 #include "shell/device/DesktopExtension.h"
+#include "ui/buddy/MobileBuddy.h"
+#include "ui/setting/MobileSetting.h"
 
 namespace vesko {
 
@@ -40,6 +43,9 @@ void wireEngine() {
     // The player's screens.
     screens.shop = maker<MobileShopCatalog>;
     screens.inventory = maker<MobileInventory>;
+    screens.idFone = maker<MobileIDFone>;
+    screens.buddy = maker<MobileBuddy>;
+    screens.setting = maker<MobileSetting>;
 
     // The games.
 

@@ -1,9 +1,12 @@
 #include "devserver/features/Features.h"
 
 #include "devserver/Server.h"
+#include "devserver/features/Buddies.h"
 #include "devserver/features/DefaultItems.h"
 #include "devserver/features/Login.h"
 #include "devserver/features/MiniGames.h"
+#include "devserver/features/Portraits.h"
+#include "devserver/features/Reports.h"
 #include "devserver/features/Residents.h"
 #include "devserver/features/Rooms.h"
 #include "devserver/features/Shop.h"
@@ -17,6 +20,9 @@ void addFeatures(Server& server) {
     server.addFeature<Residents>();
     server.addFeature<MiniGames>();
     server.addFeature<Shop>();
+    server.addFeature<Buddies>();
+    server.addFeature<Reports>();
+    server.addFeature<Portraits>();
 }
 
 } // namespace vesko::devserver
