@@ -9,6 +9,7 @@
 #include "module/world/WorldLayer.h"
 #include "shell/ScreenFactories.h"
 #include "shell/device/DesktopExtension.h"
+#include "ui/register/MobileRegistration.h"
 
 namespace vesko {
 
@@ -36,6 +37,7 @@ void wireEngine() {
     roomModules.gamePanel = maker<GamePanel>;
 
     // The player's screens.
+    screens.registration = maker<MobileRegistration>;
 
     // The games.
 

@@ -4,6 +4,7 @@
 #include "devserver/features/DefaultItems.h"
 #include "devserver/features/Login.h"
 #include "devserver/features/MiniGames.h"
+#include "devserver/features/Registration.h"
 #include "devserver/features/Residents.h"
 #include "devserver/features/Rooms.h"
 
@@ -15,6 +16,7 @@ void addFeatures(Server& server) {
     server.addFeature<DefaultItems>();
     server.addFeature<Residents>();
     server.addFeature<MiniGames>();
+    server.addFeature<Registration>();
 }
 
 } // namespace vesko::devserver
