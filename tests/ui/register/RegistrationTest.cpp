@@ -83,6 +83,7 @@ protected:
 
 TEST_F(Registration, ANewPlayerLandsInTheWorldWearingTheChosenLook) {
     openRegistration();
+    EXPECT_TRUE(sees("loadingCover")) << "the cover stays beneath the screen";
     shot("registration");
     tap("slot3");
     tap("btn_skin4");
@@ -320,6 +321,21 @@ TEST_F(WideRegistration, TakenNamesAreToldBesideTheNameOnAnyScreen) {
     tap("mc_suggestion/btn_no");
     EXPECT_FALSE(sees("mc_suggestion"));
     EXPECT_EQ(textOf("txt_name"), "mia");
+
+    // The longest of everything.
+    standIn.world().addAccount(devserver::Element("account").with("name", "wwwwwwwwwwwwww"));
+    fill("txt_name", "wwwwwwwwwwwwww");
+    fill("txt_pw", "WWWWWWWWWWWWWWW9");
+    fill("txt_pwc", "WWWWWWWWWWWWWWW9");
+    fill("txt_email", "wwwwwwwwwwwwwwwwwww@wwwwwww.ww");
+    fill("txt_invite", "wwwwwwwwwwwwwwwwwwwwwwwwwwwwww");
+    // Typing elsewhere hid the suggestion, which the name's next check brings back.
+    tap("txt_name");
+    blur();
+    ASSERT_TRUE(waitFor("mc_suggestion"));
+    EXPECT_THAT(textOf("mc_suggestion/txt"), testing::MatchesRegex("w{14}[0-9][0-9]"));
+    EXPECT_EQ(textOf("txt_email").size(), 30);
+    shot("registration-long-names");
 }
 
 TEST_F(Registration, TheLooksAlternateAndANewSetKeepsTheChoice) {
