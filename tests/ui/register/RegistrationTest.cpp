@@ -399,6 +399,22 @@ TEST_F(Registration, TheLooksAlternateAndANewSetKeepsTheChoice) {
     EXPECT_EQ(after->userAssetsList.size(), 4) << "the board is never added to the look itself";
 }
 
+TEST_F(Registration, WithoutStarterLooksPlaySendsNothing) {
+    standIn.refuse("reg.st", "<reg.st.fa fc=\"1\"/>");
+    openLandingPage();
+    tap("btnJoin");
+    ASSERT_TRUE(waitUntil([this] { return !standIn.received("reg.st").empty(); }));
+    fillForm("newkid_nine", "sunny42", "mum@example.com");
+    ASSERT_TRUE(waitUntil([] { return playEnabled(); }));
+    tap("btn_play");
+    tap("btn_refresh");
+    EXPECT_FALSE(refreshEnabled());
+    wait(20);
+    EXPECT_TRUE(standIn.received("reg.us").empty());
+    EXPECT_TRUE(sees("registrationView")) << "an answer came, so nobody gives up on the server";
+    EXPECT_EQ(selection()->lookAt(0), nullptr);
+}
+
 TEST_F(Registration, SilenceClosesTheScreenAndSaysSo) {
     const struct {
         const char* what;
