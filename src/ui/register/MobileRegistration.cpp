@@ -8,6 +8,7 @@
 #include "display/DisplayConverter.h"
 #include "display/UtilM.h"
 #include "platform/core/FrameClock.h"
+#include "platform/core/Text.h"
 #include "platform/gpu/Button.h"
 #include "platform/gpu/TextField.h"
 #include "platform/window/Runtime.h"
@@ -173,8 +174,7 @@ void MobileRegistration::onRequestPlay() {
     auto referrer = SiteReferrer::make();
     referrer->indexPage = "null";
     referrer->httpreferrer = "null";
-    std::string email = mInputUserData->email();
-    std::ranges::transform(email, email.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
+    const std::string email = toLower(mInputUserData->email());
 
     mClient->requestRegisterUser(mSentName, passwordDigest(mSentPassword), 1, 1, 99, LorvaneConfig::LANG, email,
                                  avatar->gender.value_or("female"), "GUARDIAN_CHAT", ad1, "False", *avatar, *referrer);
