@@ -102,6 +102,12 @@ TEST_F(Registration, ANewPlayerLandsInTheWorldWearingTheChosenLook) {
                   "\" dm=\"1\" dd=\"1\" dy=\"99\" la=\"M_EN\" em=\"mum@example.com\" gn=\"male\" cm=\"GUARDIAN_CHAT\" "
                   "ad1=\"##1#mia\" ad2=\"False\"");
     const devserver::Element& look = sent.child("ava");
+    EXPECT_EQ(look.toXml().substr(0, look.toXml().find('>')),
+              "<ava id=\"0\" nm=\"null\" x=\"0\" y=\"0\" gn=\"male\" eye=\"3\" st=\"4\"");
+    const devserver::Element& firstItem = look.children().front();
+    EXPECT_EQ(firstItem.toXml().substr(0, firstItem.toXml().find('>')),
+              "<ust id=\"0\" ct=\"null\" qt=\"0\" ivc=\"0\" puc=\"0\" dt=\"null\"");
+    EXPECT_EQ(firstItem.child("ast").attribute("gn"), "male") << "the gender letter is sent as a word";
     EXPECT_EQ(look.attribute("gn"), "male");
     EXPECT_EQ(look.number("eye"), 3);
     EXPECT_EQ(look.number("st"), 4);
@@ -200,6 +206,7 @@ TEST_F(Registration, TheMarksSayWhichFieldsAreNotAcceptedYet) {
     tap("txt_pwc");
     ASSERT_TRUE(waitForText("Sorry, the passwords do not match."));
     EXPECT_FALSE(markShown("mc_check_pw"));
+    shot("registration-mismatch");
     type("sunny42");
     EXPECT_FALSE(markShown("mc_check_pwConfirm"));
     EXPECT_FALSE(seesText("do not match")) << "typing hides the alert";
@@ -208,6 +215,7 @@ TEST_F(Registration, TheMarksSayWhichFieldsAreNotAcceptedYet) {
     blur();
     ASSERT_TRUE(waitForText("Sorry, you must specify a valid email."));
     EXPECT_TRUE(markShown("mc_check_email"));
+    shot("registration-bad-email");
     EXPECT_FALSE(playEnabled());
     fill("txt_email", "mum@home.org");
     blur();
