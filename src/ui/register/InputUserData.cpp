@@ -47,7 +47,7 @@ Point alertPlace(InputUserData::Topic topic) {
     return {};
 }
 
-struct FieldSpec {
+struct FormField {
     std::string_view name;
     std::string_view placeholder;
     std::string_view allowed;
@@ -56,14 +56,15 @@ struct FieldSpec {
     double y;
 };
 
-constexpr FieldSpec NAME{"txt_name", InputUserData::NAME_PLACEHOLDER, "a-z0-9_", 16, 18, 134};
-constexpr FieldSpec PASSWORD{"txt_pw", InputUserData::PASSWORD_PLACEHOLDER, PASSWORD_CHARACTERS, 16, 16, 182};
-constexpr FieldSpec CONFIRM{"txt_pwc", InputUserData::CONFIRM_PLACEHOLDER, PASSWORD_CHARACTERS, 16, 18, 231};
-constexpr FieldSpec EMAIL{"txt_email", InputUserData::EMAIL_PLACEHOLDER, "a-z0-9_@.", 30, 14, 281};
-constexpr FieldSpec INVITE{"txt_invite", InputUserData::INVITE_PLACEHOLDER, "a-z0-9_", 30, 18, 346};
-constexpr const FieldSpec* ALL_FIELDS[] = {&NAME, &PASSWORD, &CONFIRM, &EMAIL, &INVITE};
+// The password's placeholder is long, so its field has a smaller font.
+constexpr FormField NAME{"txt_name", InputUserData::NAME_PLACEHOLDER, "a-z0-9_", 16, 18, 134};
+constexpr FormField PASSWORD{"txt_pw", InputUserData::PASSWORD_PLACEHOLDER, PASSWORD_CHARACTERS, 16, 16, 182};
+constexpr FormField CONFIRM{"txt_pwc", InputUserData::CONFIRM_PLACEHOLDER, PASSWORD_CHARACTERS, 16, 18, 231};
+constexpr FormField EMAIL{"txt_email", InputUserData::EMAIL_PLACEHOLDER, "a-z0-9_@.", 30, 14, 281};
+constexpr FormField INVITE{"txt_invite", InputUserData::INVITE_PLACEHOLDER, "a-z0-9_", 30, 18, 346};
+constexpr const FormField* ALL_FIELDS[] = {&NAME, &PASSWORD, &CONFIRM, &EMAIL, &INVITE};
 
-std::shared_ptr<NativeTextField> makeField(const FieldSpec& field) {
+std::shared_ptr<NativeTextField> makeField(const FormField& field) {
     auto input = std::make_shared<NativeTextField>();
     input->setName(std::string(field.name));
     input->setFont("VAGRound", field.fontSize);
@@ -76,8 +77,8 @@ std::shared_ptr<NativeTextField> makeField(const FieldSpec& field) {
     return input;
 }
 
-const FieldSpec& specOf(const NativeTextField& input) {
-    for (const FieldSpec* field : ALL_FIELDS) {
+const FormField& formFieldOf(const NativeTextField& input) {
+    for (const FormField* field : ALL_FIELDS) {
         if (field->name == input.name())
             return *field;
     }
@@ -142,7 +143,7 @@ void InputUserData::listenForFocus(const std::shared_ptr<NativeTextField>& input
 }
 
 void InputUserData::onFocusIn(NativeTextField& input) {
-    const FieldSpec& field = specOf(input);
+    const FormField& field = formFieldOf(input);
     const bool password = &input == mTxt_pw.get() || &input == mTxt_pwc.get();
     if (input.text() == field.placeholder) {
         input.setText("");
