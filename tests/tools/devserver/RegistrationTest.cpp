@@ -9,9 +9,14 @@ namespace {
 
 using devserver::Element;
 
-/// The stand-in's answer to one request from a visitor who has not logged in.
+/// The stand-in's answer to one request from a visitor on a login port.
 class SignUpDesk : public testing::Test {
 protected:
+    SignUpDesk() {
+        _visitor->serverName.clear();
+        _visitor->online = false;
+    }
+
     Element ask(const Element& request, std::string_view replyPrefix) {
         _visitor->request(request);
         standIn.step();
@@ -120,6 +125,17 @@ TEST_F(SignUpDesk, MakesAnAccountOnlyForAStarterLookThatFits) {
         worn.push_back(item.item->name);
     EXPECT_EQ(worn, (std::vector<std::string>{"girl-hair-03", "girl-bottom-01", "girl-top-02", "girl-shoes-01",
                                               "uni-board-01"}));
+}
+
+TEST_F(SignUpDesk, IsNotOpenOnTheGameServers) {
+    StandIn::Player player = standIn.addPlayer("leo");
+    player->request(signUp("newkid"));
+    player->request(Element("reg.st"));
+    standIn.step();
+    standIn.step();
+    EXPECT_TRUE(player.heard("reg.us.ok").empty());
+    EXPECT_TRUE(player.heard("reg.st.ok").empty());
+    EXPECT_EQ(standIn.world().findAccount("newkid"), nullptr);
 }
 
 TEST_F(SignUpDesk, OffersOnlyStarterItemsAndServesTheTwoPagesAndANewcomersPicture) {

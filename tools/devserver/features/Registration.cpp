@@ -81,10 +81,16 @@ constexpr std::string_view CODE_OF_CONDUCT = R"(<p>Everybody here wants to have 
 } // namespace
 
 Registration::Registration(Server& server) : Feature(server) {
-    server.on("reg.st", this, &Registration::listStarters, Server::Access::Anyone);
-    server.on("reg.ck", this, &Registration::checkName, Server::Access::Anyone);
-    server.on("register.invite.chk.usr", this, &Registration::checkInviter, Server::Access::Anyone);
-    server.on("reg.us", this, &Registration::signUp, Server::Access::Anyone);
+    const auto onLoginPorts = [this](void (Registration::*serve)(Session&, const Element&)) {
+        return [this, serve](Session& session, const Element& request) {
+            if (session.serverName.empty())
+                (this->*serve)(session, request);
+        };
+    };
+    server.on("reg.st", onLoginPorts(&Registration::listStarters), Server::Access::Anyone);
+    server.on("reg.ck", onLoginPorts(&Registration::checkName), Server::Access::Anyone);
+    server.on("register.invite.chk.usr", onLoginPorts(&Registration::checkInviter), Server::Access::Anyone);
+    server.on("reg.us", onLoginPorts(&Registration::signUp), Server::Access::Anyone);
     servePages();
 }
 

@@ -10,7 +10,7 @@ namespace vesko::devserver {
 /// New accounts: the starter looks, the checks of a name, an e-mail address and an inviter, the sign-up itself, the
 /// two pages that the sign-up links to, and a picture for players who have none of their own yet.
 ///
-/// It all happens on a login port, on a connection that never logs in.
+/// It all happens on a login port, on a connection that never logs in; a game server ignores it.
 class Registration final : public Feature {
 public:
     /// A name that is free but cannot be had.
