@@ -91,10 +91,7 @@ void MobileRegistration::showView() {
     mAlert->setVisible(false);
     mAlert->addChild(balloonText(ALERT_TEXT, 17));
 
-    const auto skinMarker = UtilM::getChild(mRegistration, "mc_skinSelection");
-    const auto firstSkin = UtilM::getChild(mRegistration, std::string(SKIN_BUTTON) + "0");
-    if (skinMarker && firstSkin)
-        skinMarker->setPosition(firstSkin->x() + SKIN_MARKER_OFFSET, firstSkin->y());
+    placeSkinMarker(0);
 
     mSuggestion = UtilM::getChild<Sprite>(mRegistration, "mc_suggestion");
     if (mSuggestion) {
@@ -151,10 +148,14 @@ void MobileRegistration::onSkin(int tone) {
     if (tone < 0 || tone >= AvatarSelection::SKIN_TONES || !mAvatarSelection)
         return;
     mAvatarSelection->setSkin(tone);
+    placeSkinMarker(tone);
+}
+
+void MobileRegistration::placeSkinMarker(int tone) {
     const auto marker = UtilM::getChild(mRegistration, "mc_skinSelection");
-    const auto pressed = UtilM::getChild(mRegistration, std::string(SKIN_BUTTON) + std::to_string(tone));
-    if (marker && pressed)
-        marker->setPosition(pressed->x() + SKIN_MARKER_OFFSET, pressed->y());
+    const auto button = UtilM::getChild(mRegistration, std::string(SKIN_BUTTON) + std::to_string(tone));
+    if (marker && button)
+        marker->setPosition(button->x() + SKIN_MARKER_OFFSET, button->y());
 }
 
 void MobileRegistration::openWebPage(std::string_view page) {

@@ -36,6 +36,8 @@ private:
     void showView();
     void onButton(Event& event);
     void onSkin(int tone);
+    /// Beside the tone's button, at its height.
+    void placeSkinMarker(int tone);
     void openWebPage(std::string_view page);
     void onRequestPlay();
 
