@@ -13,6 +13,7 @@
 #include "shell/ScreenFactories.h"
 #include "shell/device/DesktopExtension.h"
 #include "ui/buddy/MobileBuddy.h"
+#include "ui/register/MobileRegistration.h"
 #include "ui/setting/MobileSetting.h"
 
 namespace vesko {
@@ -46,6 +47,7 @@ void wireEngine() {
     screens.idFone = maker<MobileIDFone>;
     screens.buddy = maker<MobileBuddy>;
     screens.setting = maker<MobileSetting>;
+    screens.registration = maker<MobileRegistration>;
 
     // The games.
 

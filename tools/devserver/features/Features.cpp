@@ -6,6 +6,7 @@
 #include "devserver/features/Login.h"
 #include "devserver/features/MiniGames.h"
 #include "devserver/features/Portraits.h"
+#include "devserver/features/Registration.h"
 #include "devserver/features/Reports.h"
 #include "devserver/features/Residents.h"
 #include "devserver/features/Rooms.h"
@@ -23,6 +24,7 @@ void addFeatures(Server& server) {
     server.addFeature<Buddies>();
     server.addFeature<Reports>();
     server.addFeature<Portraits>();
+    server.addFeature<Registration>();
 }
 
 } // namespace vesko::devserver
