@@ -2,6 +2,7 @@
 
 #include "devserver/Server.h"
 #include "devserver/features/DefaultItems.h"
+#include "devserver/features/FashionShow.h"
 #include "devserver/features/Login.h"
 #include "devserver/features/MiniGames.h"
 #include "devserver/features/Residents.h"
@@ -15,6 +16,7 @@ void addFeatures(Server& server) {
     server.addFeature<DefaultItems>();
     server.addFeature<Residents>();
     server.addFeature<MiniGames>();
+    server.addFeature<FashionShow>();
 }
 
 } // namespace vesko::devserver
