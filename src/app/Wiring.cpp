@@ -1,9 +1,11 @@
 #include "app/Wiring.h"
 
 #include "module/gamepanel/GamePanel.h"
+#include "module/inventory/MobileInventory.h"
 #include "module/landing/LandingPage.h"
 #include "module/panel/PanelWhatIsLorvane.h"
 #include "module/panel/WorldMap.h"
+#include "module/shop/MobileShopCatalog.h"
 #include "module/world/RoomModuleFactories.h"
 #include "module/world/ShopButton.h"
 #include "module/world/WorldLayer.h"
@@ -36,6 +38,8 @@ void wireEngine() {
     roomModules.gamePanel = maker<GamePanel>;
 
     // The player's screens.
+    screens.shop = maker<MobileShopCatalog>;
+    screens.inventory = maker<MobileInventory>;
 
     // The games.
 

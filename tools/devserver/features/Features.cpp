@@ -7,6 +7,7 @@
 #include "devserver/features/MiniGames.h"
 #include "devserver/features/Residents.h"
 #include "devserver/features/Rooms.h"
+#include "devserver/features/Shop.h"
 
 namespace vesko::devserver {
 
@@ -16,6 +17,7 @@ void addFeatures(Server& server) {
     server.addFeature<DefaultItems>();
     server.addFeature<Residents>();
     server.addFeature<MiniGames>();
+    server.addFeature<Shop>();
     server.addFeature<FashionShow>();
 }
 
