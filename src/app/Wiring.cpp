@@ -2,9 +2,11 @@
 
 #include "module/gamepanel/GamePanel.h"
 #include "module/idfone/MobileIDFone.h"
+#include "module/inventory/MobileInventory.h"
 #include "module/landing/LandingPage.h"
 #include "module/panel/PanelWhatIsLorvane.h"
 #include "module/panel/WorldMap.h"
+#include "module/shop/MobileShopCatalog.h"
 #include "module/world/RoomModuleFactories.h"
 #include "module/world/ShopButton.h"
 #include "module/world/WorldLayer.h"
@@ -42,6 +44,8 @@ void wireEngine() {
     screens.idFone = maker<MobileIDFone>;
     screens.buddy = maker<MobileBuddy>;
     screens.setting = maker<MobileSetting>;
+    screens.shop = maker<MobileShopCatalog>;
+    screens.inventory = maker<MobileInventory>;
 
     // The games.
 

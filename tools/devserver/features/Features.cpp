@@ -9,6 +9,7 @@
 #include "devserver/features/Reports.h"
 #include "devserver/features/Residents.h"
 #include "devserver/features/Rooms.h"
+#include "devserver/features/Shop.h"
 
 namespace vesko::devserver {
 
@@ -18,6 +19,7 @@ void addFeatures(Server& server) {
     server.addFeature<DefaultItems>();
     server.addFeature<Residents>();
     server.addFeature<MiniGames>();
+    server.addFeature<Shop>();
     server.addFeature<Buddies>();
     server.addFeature<Reports>();
     server.addFeature<Portraits>();
