@@ -41,11 +41,11 @@ void wireEngine() {
     roomModules.gamePanel = maker<GamePanel>;
 
     // The player's screens.
+    screens.shop = maker<MobileShopCatalog>;
+    screens.inventory = maker<MobileInventory>;
     screens.idFone = maker<MobileIDFone>;
     screens.buddy = maker<MobileBuddy>;
     screens.setting = maker<MobileSetting>;
-    screens.shop = maker<MobileShopCatalog>;
-    screens.inventory = maker<MobileInventory>;
 
     // The games.
 
