@@ -4,6 +4,7 @@
 #include "module/landing/LandingPage.h"
 #include "module/panel/PanelWhatIsLorvane.h"
 #include "module/panel/WorldMap.h"
+#include "module/party/LobbyModule.h"
 #include "module/world/RoomModuleFactories.h"
 #include "module/world/ShopButton.h"
 #include "module/world/WorldLayer.h"
@@ -34,6 +35,7 @@ void wireEngine() {
     RoomModuleFactories& roomModules = instance<RoomModuleFactories>();
     roomModules.shopButton = maker<ShopButton>;
     roomModules.gamePanel = maker<GamePanel>;
+    roomModules.lobby = maker<LobbyModule>;
 
     // The player's screens.
 

@@ -19,8 +19,10 @@ void FashionShowEntry::setParty(std::shared_ptr<Party> party) {
 }
 
 void FashionShowEntry::onBuilt() {
-    if (const auto name = childAs<TextField>("username"))
+    if (const auto name = childAs<TextField>("username")) {
+        name->setHAlign(HAlign::Left);
         name->setShrinksToFit(true);
+    }
     showParty();
 }
 

@@ -26,6 +26,7 @@ FashionShowPanel::FashionShowPanel() {
 void FashionShowPanel::setFashionShowList(std::vector<std::shared_ptr<Party>> parties) {
     if (!_rowContainer) {
         _rowContainer = std::make_shared<Sprite>();
+        _rowContainer->setName("rows");
         addChild(_rowContainer);
     }
     _rowContainer->setPosition(ROWS_AT.x, ROWS_AT.y);
@@ -40,6 +41,7 @@ void FashionShowPanel::setFashionShowList(std::vector<std::shared_ptr<Party>> pa
     for (int index = 0; index < count; ++index) {
         auto row = std::make_shared<FashionShowEntry>();
         row->addEventListener(EventType::FSS_JOIN_SHOW, this, &FashionShowPanel::onJoin);
+        row->setName("row" + std::to_string(index));
         row->setParty(_parties[index]);
         row->setPosition(0, ROW_STEP * index);
         _rowContainer->addChild(row);
