@@ -1,5 +1,6 @@
 #include "app/Wiring.h"
 
+#include "module/fashionshow/MobileFashionShow.h"
 #include "module/gamepanel/GamePanel.h"
 #include "module/landing/LandingPage.h"
 #include "module/panel/PanelWhatIsLorvane.h"
@@ -36,6 +37,7 @@ void wireEngine() {
     roomModules.shopButton = maker<ShopButton>;
     roomModules.gamePanel = maker<GamePanel>;
     roomModules.lobby = maker<LobbyModule>;
+    roomModules.fashionShow = maker<MobileFashionShow>;
 
     // The player's screens.
 

@@ -126,7 +126,7 @@ TEST_F(Lobby, EndsWithTheRoomItTookThePlayerFrom) {
     EXPECT_TRUE(worldIsFree());
     standIn.clearReceived();
     wait(6);
-    EXPECT_THAT(partyRequests(), IsEmpty());
+    EXPECT_THAT(standIn.received("pr.ls"), IsEmpty());
 }
 
 } // namespace
