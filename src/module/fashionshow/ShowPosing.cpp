@@ -52,6 +52,7 @@ std::vector<std::function<std::shared_ptr<Sprite>()>> ShowPosing::widgetMakers(S
 }
 
 void ShowPosing::setUp() {
+    _marker->setName("poseMarker");
     _marker->setSoundManager(_context.sounds);
     _marker->setFailCallBack([this] { onFailedToPose(); });
     _marker->addEventListener(EventType::POSE_ENABLED, this, [this] { _stage.setEnablePoseIcons(true, true); });

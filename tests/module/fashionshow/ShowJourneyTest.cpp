@@ -1,4 +1,6 @@
 #include "module/fashionshow/PoseHereIndicator.h"
+#include "platform/audio/Mixer.h"
+#include "platform/audio/Sound.h"
 #include "support/journey/WorldJourney.h"
 
 #include <gmock/gmock.h>
@@ -60,6 +62,33 @@ protected:
             .with("sr", stars);
     }
 
+    /// The show's music that can be heard.
+    static std::vector<std::string> showMusic() {
+        std::vector<std::string> names;
+        for (const auto& channel : mixer().playing()) {
+            if (channel->sound().name().starts_with("studioa"))
+                names.push_back(channel->sound().name());
+        }
+        return names;
+    }
+
+    void leaveShow() {
+        tap("exitShowButton");
+        require(waitFor("_yesButton"));
+        tap("_yesButton");
+        waitInRoom(GlobalConst::ROOM_GAMECENTER);
+    }
+
+    /// Back in the world, others walk by the world's own rules, and nothing of the show is left.
+    void expectTheWorldBack(StandIn::Player& walker, Point to) {
+        walker->walkTo(static_cast<int>(to.x), static_cast<int>(to.y));
+        const std::string name = walker->name();
+        require(waitUntil([&] { return placeOf(name) == to; }, 10));
+        EXPECT_THAT(showMusic(), IsEmpty());
+        EXPECT_FALSE(sees("exitShowButton") || sees("poseMarker") || sees("stageTV"));
+        EXPECT_TRUE(worldIsFree());
+    }
+
     std::vector<std::string> sent(std::string_view tag, std::string_view attribute) const {
         std::vector<std::string> values;
         for (const auto& request : standIn.received(tag))
@@ -95,6 +124,121 @@ TEST_F(Show, TheHostWaitsStartsAndChoosesATheme) {
     wait(0.2);
     EXPECT_THAT(sent("fs.thm.sl.id", "in1"), ElementsAre("12"));
     EXPECT_FALSE(sees("12"));
+}
+
+/// A contestant's round: the theme, dressing up, the own score, and four poses struck on time, late, wrong and not
+/// at all, each judged when its echo comes back.
+TEST_F(Show, AContestantDressesUpPosesAndIsScored) {
+    const auto host = standIn.addPlayer("pip", SHOW_ROOM);
+    enterShow("pip");
+    EXPECT_EQ(textOf("smallStatusText"), "Host Is Waiting For More Users To Join");
+    EXPECT_EQ(textOf("themeDifficulty"), "HARD");
+    wait(2);
+    EXPECT_THAT(showMusic(), ElementsAre("studioawaiting"));
+
+    hear(state("WAITING_FOR_THEME"));
+    EXPECT_EQ(textOf("statusText"), "Host Is Selecting A Theme");
+    EXPECT_EQ(textOf("smallStatusText"), "Round 1");
+    hear(Element("fs.thm.sl.ok").wrap("tm", theme(12, "red carpet")), 4);
+    EXPECT_EQ(textOf("midText"), "RED CARPET");
+    EXPECT_EQ(textOf("descriptionText"), "(Dress for red carpet)");
+    EXPECT_TRUE(find("btnInventory")->touchable());
+    EXPECT_THAT(showMusic(), testing::Contains("studioa1"));
+    shot("show-theme");
+
+    hear(Element("fs.th.sc").wrap("fss", score("mia", 64, 4)), 4);
+    EXPECT_EQ(textOf("totalScore"), "64");
+    EXPECT_EQ(textOf("themeScoreText"), "EXCELLENT");
+    shot("show-own-score");
+
+    hear(Element("fs.ucl").with("uu", "").wrap("fss", std::vector{score("pip", 70), score("mia", 64)}));
+    hear(Element("fs.dut").with("dl", 5));
+    hear(timer("DISPLAYING_ALL_USER_THEME_SCORE_LIST", 3, 5));
+    EXPECT_EQ(textOf("slot2/username"), "mia");
+    EXPECT_TRUE(seesText("Posing Will Start In 3 seconds!"));
+    shot("show-scores");
+
+    hear(Element("fs.spp").with("dl", 0));
+    const auto marker = find<PoseHereIndicator>("poseMarker");
+    ASSERT_TRUE(marker);
+    standIn.clearReceived();
+
+    // Each pose: walk to the spot, and tap the icon after `after` seconds of the count.
+    const auto pose = [&](double after, bool rightPose) {
+        hear(Element("fs.nw").with("pc", 1), 0.1);
+        tap(marker->x(), marker->y());
+        wait(after - 0.1);
+        const int asked = marker->pose();
+        tap("poseIcon" + std::to_string(rightPose ? asked : (asked + 1) % 4));
+        wait(2);
+        return asked;
+    };
+    pose(6.05, true);
+    shot("show-pose-on-time");
+    pose(6.4, true);
+    pose(6.05, false);
+    hear(Element("fs.nw").with("pc", 1), 8);
+    EXPECT_THAT(sent("fs.gv.ps", "in1"), ElementsAre("40", "10", "0"));
+    EXPECT_EQ(sent("rm.usr.em", "et").size(), 3u);
+
+    hear(timer("USERS_POSING", 0, 30));
+    EXPECT_FALSE(sees("poseIcon0"));
+    EXPECT_TRUE(sees("btnInventory"));
+}
+
+TEST_F(Show, LeavingInAnyPhaseGivesTheWorldBackAndSilencesTheShow) {
+    auto leo = standIn.addPlayer("leo");
+    const std::vector<std::pair<const char*, std::function<void()>>> phases{
+        {"waiting", [] {}},
+        {"theme",
+         [&] {
+             hear(state("WAITING_FOR_THEME"));
+             hear(Element("fs.thm.sl.ok").wrap("tm", theme(12, "sporty")), 1);
+         }},
+        {"posing",
+         [&] {
+             hear(Element("fs.spp").with("dl", 0));
+             hear(Element("fs.nw").with("pc", 1), 4);
+         }},
+        {"winners",
+         [&] { hear(Element("fs.wsl").with("del", 0).with("rnd", 1).wrap("fss", std::vector{score("mia", 9)}), 1); }},
+    };
+    bool first = true;
+    double x = 300;
+    for (const auto& [phase, play] : phases) {
+        SCOPED_TRACE(phase);
+        if (first) {
+            enterShow("pip");
+            first = false;
+        } else {
+            standIn.push(Element("rm.jn.ar").with("tr", SHOW_ROOM));
+            waitInRoom(SHOW_ROOM);
+            require(waitFor("exitShowButton"));
+            hear(showRecord("pip", "WAITING_FOR_MORE_USERS", 1));
+        }
+        play();
+        leaveShow();
+        // What the show still had to do would find its stage gone.
+        wait(8);
+        hear(state("WAITING_FOR_THEME"));
+        expectTheWorldBack(leo, {x, 600});
+        x += 100;
+    }
+}
+
+TEST_F(Show, ALostConnectionEndsTheShowToo) {
+    enterShow("pip");
+    hear(Element("fs.spp").with("dl", 0));
+    hear(Element("fs.nw").with("pc", 1), 3);
+    standIn.hangUp();
+    openLandingPage();
+    wait(8);
+    EXPECT_THAT(showMusic(), IsEmpty());
+    EXPECT_FALSE(sees("exitShowButton") || sees("poseMarker"));
+
+    auto leo = standIn.addPlayer("leo");
+    enterWorld();
+    expectTheWorldBack(leo, {400, 600});
 }
 
 } // namespace

@@ -43,6 +43,10 @@ std::shared_ptr<TextField> UserScoreBoard::statusText() const {
 
 void UserScoreBoard::onBoardBuilt() {
     removeEventListener(EventType::SPRITE_GENERATED, this, &UserScoreBoard::onBoardBuilt);
+    for (const auto& text : {timeLeft(), statusText()}) {
+        if (text)
+            text->setShrinksToFit(true);
+    }
     _firstSlot = DisplayConverter::reCreateSprite("DefaultUserScoreBoardSlot");
     if (_firstSlot)
         _firstSlot->addEventListener(EventType::SPRITE_GENERATED, this, &UserScoreBoard::onSlotBuilt);
