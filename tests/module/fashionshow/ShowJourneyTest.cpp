@@ -17,9 +17,10 @@ constexpr const char* SHOW_ROOM = "Our Raz Uruvo Vodider Iviv 7";
 /// The show room, with the show's messages played by the test in the server's place.
 class Show : public WorldJourney {
 protected:
+    Show() { standIn.world().rooms[SHOW_ROOM] = {SHOW_ROOM, 512, 600}; }
+
     /// From the start into a show whose host is `host`, up to the show's record.
     void enterShow(const std::string& host, const std::string& state = "WAITING_FOR_MORE_USERS", int level = 1) {
-        standIn.world().rooms[SHOW_ROOM] = {SHOW_ROOM, 512, 600};
         enterWorld();
         standIn.push(Element("rm.jn.ar").with("tr", SHOW_ROOM));
         waitInRoom(SHOW_ROOM);
@@ -124,6 +125,19 @@ TEST_F(Show, TheHostWaitsStartsAndChoosesATheme) {
     wait(0.2);
     EXPECT_THAT(sent("fs.thm.sl.id", "in1"), ElementsAre("12"));
     EXPECT_FALSE(sees("12"));
+    EXPECT_TRUE(sees("slot1"));
+
+    // The judge watches: no difficulty, no dressing up and no poses.
+    hear(Element("fs.thm.sl.ok").wrap("tm", theme(12, "red carpet/glitter", 2)), 4);
+    EXPECT_EQ(textOf("midText"), "RED CARPET/GLITTER");
+    EXPECT_EQ(textOf("themeDifficulty"), "");
+    EXPECT_FALSE(find("btnInventory")->touchable());
+    hear(Element("fs.spp").with("dl", 0));
+    hear(Element("fs.nw").with("pc", 1), 8);
+    EXPECT_FALSE(find("poseIcon0"));
+    EXPECT_THAT(standIn.received("fs.gv.ps"), IsEmpty());
+    hear(Element("fs.wsl").with("del", 0).with("rnd", 1).wrap("fss", std::vector{score("mia", 9)}), 4.5);
+    EXPECT_EQ(textOf("midText"), "mia");
 }
 
 /// A contestant's round: the theme, dressing up, the own score, and four poses struck on time, late, wrong and not
@@ -133,6 +147,8 @@ TEST_F(Show, AContestantDressesUpPosesAndIsScored) {
     enterShow("pip");
     EXPECT_EQ(textOf("smallStatusText"), "Host Is Waiting For More Users To Join");
     EXPECT_EQ(textOf("themeDifficulty"), "HARD");
+    const Point judge = placeOf("pip");
+    EXPECT_TRUE(judge.x > 270 && judge.x < 765 && judge.y > 310 && judge.y < 355) << judge.x << " " << judge.y;
     wait(2);
     EXPECT_THAT(showMusic(), ElementsAre("studioawaiting"));
 
@@ -184,6 +200,69 @@ TEST_F(Show, AContestantDressesUpPosesAndIsScored) {
     hear(timer("USERS_POSING", 0, 30));
     EXPECT_FALSE(sees("poseIcon0"));
     EXPECT_TRUE(sees("btnInventory"));
+}
+
+/// Out after the first round, the player watches the rest: the winners, the final theme with its model, and the
+/// standings with the judge's reward.
+TEST_F(Show, AnEliminatedPlayerWatchesTheFinalAndSeesTheStandings) {
+    standIn.addPlayer("pip", SHOW_ROOM);
+    standIn.addPlayer("leo", "");
+    enterShow("pip");
+    hear(state("WAITING_FOR_THEME"));
+    hear(Element("fs.thm.sl.ok").wrap("tm", theme(12, "sporty")), 4);
+
+    hear(Element("fs.wsl").with("del", 0).with("rnd", 1).wrap("fss", std::vector{score("pip", 80), score("leo", 70)}));
+    wait(4);
+    EXPECT_EQ(textOf("statusText"), "Winners For Round 1:");
+    EXPECT_EQ(textOf("midText"), "pip");
+    wait(4);
+    EXPECT_EQ(textOf("midText"), "leo");
+    shot("show-winners");
+
+    hear(timer("USERS_POSING", 0, 30));
+    hear(Element("fs.tl.ul").wrap("usr", Element("usr").with("id", "mia")));
+    const Point out = placeOf("mia");
+    EXPECT_TRUE(out.x >= 340 && out.x <= 675 && out.y >= 410 && out.y <= 480) << out.x << " " << out.y;
+
+    // Out of the show: no poses any more, and no dressing up.
+    standIn.clearReceived();
+    hear(state("WAITING_FOR_THEME"));
+    hear(Element("fs.thm.sl.ok").wrap("tm", theme(14, "beach/party", 2)), 4);
+    EXPECT_FALSE(find("btnInventory")->touchable());
+    EXPECT_TRUE(seesText("Either theme is ok, use both themes for lots of points!!"));
+    hear(Element("fs.spp").with("dl", 0));
+    hear(Element("fs.nw").with("pc", 1), 8);
+    EXPECT_THAT(standIn.received("fs.gv.ps"), IsEmpty());
+    EXPECT_FALSE(find("poseIcon0"));
+
+    hear(state("WAITING_FOR_FINAL_THEME"));
+    EXPECT_EQ(textOf("statusText"), "Final Theme Is Being Selected");
+    hear(Element("fs.mbt").wrap("ml", standIn.server().findPlayer("leo")->toElement()));
+    require(waitForText("Final Theme Is:", 10));
+    wait(2);
+    EXPECT_TRUE(sees("finalThemePanel/avatar_leo") || seesText("leo"));
+    shot("show-final-theme");
+
+    hear(Element("fs.wsl").with("del", 0).with("rnd", 3).wrap("fss", std::vector{score("pip", 99)}));
+    hear(Element("fs.fs.ls.ok")
+             .wrap("jpts", Element("jpt").with("un", "pip").with("ser", 25).with("jpe", 4))
+             .wrap("fss", std::vector{Element("fts").with("un", "pip").with("ps", 0).with("tsc", 300),
+                                      Element("fts").with("un", "leo").with("ps", 1).with("tsc", 250),
+                                      Element("fts").with("un", "mia").with("ps", 2).with("tsc", 90)}));
+    wait(3);
+    EXPECT_EQ(textOf("statusText"), "Final Winner Is:");
+    EXPECT_FALSE(sees("finalResultOkButton"));
+    wait(12);
+    ASSERT_TRUE(waitFor("finalResultOkButton", 1));
+    EXPECT_EQ(textOf("judgeText"), "Host pip receives 25 Stars and 4 Judge Points.");
+    EXPECT_EQ(textOf("entry1/result"), "Runner Up");
+    shot("show-standings");
+    tap("finalResultOkButton");
+    require(waitUntilGone("finalResultOkButton"));
+
+    hear(state("GAME_ENDED"));
+    hear(Element("fs.go").with("re", "done"));
+    leaveShow();
 }
 
 TEST_F(Show, LeavingInAnyPhaseGivesTheWorldBackAndSilencesTheShow) {

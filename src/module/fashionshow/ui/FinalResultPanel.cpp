@@ -55,8 +55,10 @@ void FinalResultPanel::reset() {
         write(*row, "ranking", std::to_string(index + 1));
         for (const auto* column : COLUMNS)
             write(*row, column, std::string(EMPTY));
-        if (const auto name = row->childAs<TextField>("playerName"))
-            name->setShrinksToFit(true);
+        for (const auto* column : {"playerName", "result"}) {
+            if (const auto text = row->childAs<TextField>(column))
+                text->setShrinksToFit(true);
+        }
     }
 }
 
