@@ -265,6 +265,29 @@ TEST_F(Show, AnEliminatedPlayerWatchesTheFinalAndSeesTheStandings) {
     leaveShow();
 }
 
+TEST_F(Show, AShowMetWhileItChoosesPlaysOneLoopAndItsExitKeepsWorking) {
+    enterShow("mia", "WAITING_FOR_THEME");
+    wait(3);
+    EXPECT_THAT(showMusic(), ElementsAre("studioa1"));
+
+    tap("exitShowButton");
+    require(waitFor("_yesButton"));
+    // The final's models close every dialog, the confirmation too; it must come back whole.
+    hear(Element("fs.mbt").wrap("ml", std::vector<Element>{}));
+    EXPECT_FALSE(sees("_yesButton"));
+    tap("exitShowButton");
+    require(waitFor("_noButton"));
+    tap("_noButton");
+    require(waitUntilGone("_noButton"));
+    EXPECT_TRUE(sees("exitShowButton"));
+
+    hear(state("READY_TO_START"));
+    tap("startButton");
+    hear(Element("fs.gt.fa").with("st", "Not enough players"));
+    EXPECT_EQ(textOf("smallStatusText"), "Not enough players");
+    EXPECT_FALSE(sees("startButton"));
+}
+
 TEST_F(Show, LeavingInAnyPhaseGivesTheWorldBackAndSilencesTheShow) {
     auto leo = standIn.addPlayer("leo");
     const std::vector<std::pair<const char*, std::function<void()>>> phases{
