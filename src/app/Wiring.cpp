@@ -1,15 +1,23 @@
 #include "app/Wiring.h"
 
 #include "game/GameModule.h"
+#include "module/fashionshow/MobileFashionShow.h"
 #include "module/gamepanel/GamePanel.h"
+#include "module/idfone/MobileIDFone.h"
+#include "module/inventory/MobileInventory.h"
 #include "module/landing/LandingPage.h"
 #include "module/panel/PanelWhatIsLorvane.h"
 #include "module/panel/WorldMap.h"
+#include "module/party/LobbyModule.h"
+#include "module/shop/MobileShopCatalog.h"
 #include "module/world/RoomModuleFactories.h"
 #include "module/world/ShopButton.h"
 #include "module/world/WorldLayer.h"
 #include "shell/ScreenFactories.h"
 #include "shell/device/DesktopExtension.h"
+#include "ui/buddy/MobileBuddy.h"
+#include "ui/register/MobileRegistration.h"
+#include "ui/setting/MobileSetting.h"
 
 namespace vesko {
 
@@ -35,8 +43,16 @@ void wireEngine() {
     RoomModuleFactories& roomModules = instance<RoomModuleFactories>();
     roomModules.shopButton = maker<ShopButton>;
     roomModules.gamePanel = maker<GamePanel>;
+    roomModules.lobby = maker<LobbyModule>;
+    roomModules.fashionShow = maker<MobileFashionShow>;
 
     // The player's screens.
+    screens.shop = maker<MobileShopCatalog>;
+    screens.inventory = maker<MobileInventory>;
+    screens.idFone = maker<MobileIDFone>;
+    screens.buddy = maker<MobileBuddy>;
+    screens.setting = maker<MobileSetting>;
+    screens.registration = maker<MobileRegistration>;
 
     // The games.
     screens.gameHost = maker<GameModule>;

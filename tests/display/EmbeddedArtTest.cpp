@@ -4,6 +4,9 @@
 #include "display/emberwick/Emberwick.h"
 #include "platform/gpu/FontRegistry.h"
 
+#include <utility>
+#include <vector>
+
 // These look at the art that the build has really baked.
 
 namespace vesko {
@@ -12,17 +15,19 @@ namespace {
 class EmbeddedArt : public DisplayTest {
 protected:
     /// The names and places of the parts, at every depth.
-    static std::map<std::string, Point> placesIn(const Sprite& sprite, const std::string& path = "") {
-        std::map<std::string, Point> places;
+    // In the order of the children, so that two siblings of one name are both compared.
+    static std::vector<std::pair<std::string, Point>> placesIn(const Sprite& sprite, const std::string& path = "") {
+        std::vector<std::pair<std::string, Point>> places;
         for (const auto& child : sprite.children()) {
             if (dynamic_cast<Image*>(child.get())) {
                 continue;
             }
             const std::string name = path + "/" + child->name();
             // A layout keeps whole pixels only.
-            places[name] = {std::trunc(child->x()), std::trunc(child->y())};
+            places.emplace_back(name, Point{std::trunc(child->x()), std::trunc(child->y())});
             if (const auto* nested = dynamic_cast<Sprite*>(child.get())) {
-                places.merge(placesIn(*nested, name));
+                auto inner = placesIn(*nested, name);
+                places.insert(places.end(), inner.begin(), inner.end());
             }
         }
         return places;

@@ -1,0 +1,242 @@
+#include "ui/register/MobileRegistration.h"
+
+#include "client/entity/Avatar.h"
+#include "client/entity/SiteReferrer.h"
+#include "client/net/LorvaneClient.h"
+#include "client/net/PasswordProof.h"
+#include "common/EventType.h"
+#include "display/DisplayConverter.h"
+#include "display/UtilM.h"
+#include "platform/core/FrameClock.h"
+#include "platform/core/Text.h"
+#include "platform/gpu/Button.h"
+#include "platform/gpu/TextField.h"
+#include "platform/window/Runtime.h"
+#include "shell/BuildPanel.h"
+#include "shell/VeskoEngine.h"
+#include "shell/sound/VcSound.h"
+#include "ui/common/PanelParts.h"
+#include "ui/register/AvatarSelection.h"
+#include "ui/register/InputUserData.h"
+
+namespace vesko {
+
+namespace {
+
+constexpr Rect ALERT_TEXT{-242, -36, 220, 71};
+constexpr Rect SUGGESTION_TEXT{40, -115, 220, 28};
+constexpr double SKIN_MARKER_OFFSET = 20;
+constexpr std::string_view SKIN_BUTTON = "btn_skin";
+constexpr std::uint32_t INK = 0x15406D;
+
+std::shared_ptr<TextField> balloonText(const Rect& box, double size) {
+    auto text = std::make_shared<TextField>(box.width, box.height, "", "VAG Round", size, INK);
+    text->setName("txt");
+    text->setPosition(box.x, box.y);
+    text->setTouchable(false);
+    return text;
+}
+
+} // namespace
+
+MobileRegistration::MobileRegistration() {
+    setName("registration");
+}
+
+MobileRegistration::~MobileRegistration() = default;
+
+void MobileRegistration::start() {
+    mClient = std::make_shared<LorvaneClient>();
+    mClient->addListener(ClientEvent::ON_CONNECT, this, &MobileRegistration::onConnect);
+    mClient->addListener(ClientEvent::IO_ERROR, this, [this](const std::string&) { onConnectionLost(); });
+    mClient->addListener(ClientEvent::SECURITY_ERROR, this, [this](const std::string&) { onConnectionLost(); });
+    mClient->addListener(ClientEvent::ON_CLOSE, this, &MobileRegistration::onConnectionLost);
+    const LoginEndpoint endpoint = LorvaneConfig::i().LOGIN_SERVER_OBJ();
+    mAnswer.start();
+    mClient->connect(endpoint.hostname, static_cast<std::uint32_t>(endpoint.port));
+}
+
+void MobileRegistration::onConnect() {
+    mClient->removeListener(ClientEvent::ON_CONNECT, this, &MobileRegistration::onConnect);
+    mClient->addListener(ClientEvent::REGISTER_USER_OK, this, &MobileRegistration::onRegistered);
+    mClient->addListener(ClientEvent::REGISTER_USER_INVALID, this, &MobileRegistration::onRefused);
+    mClient->addListener(ClientEvent::REGISTER_USER_ALREADY_EXISTS, this, &MobileRegistration::onNameTaken);
+    mClient->addListener(ClientEvent::REGISTER_USER_OK_ACTIVATION, this, &MobileRegistration::onAwaitingActivation);
+
+    mRegistration = addNew<Sprite>();
+    mRegistration->setName("registrationView");
+    buildPanel("Registration", *mRegistration, {this, &MobileRegistration::onButton});
+    frameClock().delayCall(this, FIRST_READY_CHECK, [this] { checkReady(); });
+}
+
+void MobileRegistration::onConnectionLost() {
+    // Whatever is under way now waits in vain, and the player is told so when the patience runs out.
+    mAnswer.start();
+}
+
+void MobileRegistration::checkReady() {
+    if (!UtilM::getChild(mRegistration, "mc_alert")) {
+        frameClock().delayCall(this, READY_RECHECK, [this] { checkReady(); });
+        return;
+    }
+    showView();
+}
+
+void MobileRegistration::showView() {
+    mAnswer.stop();
+    // Above the loading cover, which stays up beneath it until the screen closes.
+    runtime().stage().addChild(shared(this));
+
+    mAlert = UtilM::getChild<Sprite>(mRegistration, "mc_alert");
+    mAlert->setVisible(false);
+    mAlert->addChild(balloonText(ALERT_TEXT, 17));
+
+    placeSkinMarker(0);
+
+    mSuggestion = UtilM::getChild<Sprite>(mRegistration, "mc_suggestion");
+    if (mSuggestion) {
+        mSuggestion->setVisible(false);
+        mSuggestion->addChild(balloonText(SUGGESTION_TEXT, 20));
+    }
+
+    mAvatarSelection = std::make_shared<AvatarSelection>();
+    mAvatarSelection->setName("avatarSelection");
+    mAvatarSelection->setClient(mClient);
+    mAvatarSelection->setRefreshBtn(UtilM::getChild<Button>(mRegistration, "btn_refresh"));
+    mAvatarSelection->setSelection(UtilM::getChild(mRegistration, "mc_selection"));
+    mAvatarSelection->answered.add(this, [this] { mAnswer.stop(); });
+    mRegistration->addChild(mAvatarSelection);
+    mRegistration->addChild(mAlert);
+    if (mSuggestion)
+        mRegistration->addChild(mSuggestion);
+
+    mInputUserData = std::make_shared<InputUserData>();
+    mInputUserData->setClient(mClient);
+    mInputUserData->setParent(mRegistration);
+    mInputUserData->start();
+
+    frameClock().delayCall(this, AVATAR_START_DELAY, [this] {
+        if (!mClient->isConnected())
+            return;
+        mAnswer.start();
+        mAvatarSelection->start();
+    });
+}
+
+void MobileRegistration::onButton(Event& event) {
+    if (mClosed)
+        return;
+    VcSound::i().playEffect(VcSound::SfxClick);
+    const std::string button = pressedName(event);
+    if (button == "btn_close") {
+        shutDown();
+    } else if (button == "btn_refresh") {
+        if (mAvatarSelection)
+            mAvatarSelection->refresh();
+    } else if (button.starts_with(SKIN_BUTTON) && button.size() == SKIN_BUTTON.size() + 1) {
+        onSkin(button.back() - '0');
+    } else if (button == "btn_terms") {
+        openWebPage("/termspopup.html");
+    } else if (button == "btn_chat") {
+        openWebPage("/codeofconductpopup.html");
+    } else if (button == "btn_play") {
+        onRequestPlay();
+    }
+}
+
+void MobileRegistration::onSkin(int tone) {
+    if (tone < 0 || tone >= AvatarSelection::SKIN_TONES || !mAvatarSelection)
+        return;
+    mAvatarSelection->setSkin(tone);
+    placeSkinMarker(tone);
+}
+
+void MobileRegistration::placeSkinMarker(int tone) {
+    const auto marker = UtilM::getChild(mRegistration, "mc_skinSelection");
+    const auto button = UtilM::getChild(mRegistration, std::string(SKIN_BUTTON) + std::to_string(tone));
+    if (marker && button)
+        marker->setPosition(button->x() + SKIN_MARKER_OFFSET, button->y());
+}
+
+void MobileRegistration::openWebPage(std::string_view page) {
+    runtime().openAddress(Address(LorvaneConfig::i().WEB_SERVER).path(page));
+}
+
+void MobileRegistration::onRequestPlay() {
+    if (!mInputUserData || !mAvatarSelection)
+        return;
+    const auto avatar = mAvatarSelection->avatar();
+    if (!avatar)
+        return;
+
+    mSentName = mInputUserData->username();
+    mSentPassword = mInputUserData->pw();
+    const std::string ad1 = mInputUserData->hasInvite() ? "##1#" + mInputUserData->invite() : "##0";
+    auto referrer = SiteReferrer::make();
+    referrer->indexPage = "null";
+    referrer->httpreferrer = "null";
+    const std::string email = toLower(mInputUserData->email());
+
+    mClient->requestRegisterUser(mSentName, passwordDigest(mSentPassword), 1, 1, 99, LorvaneConfig::LANG, email,
+                                 avatar->gender.value_or("female"), "GUARDIAN_CHAT", ad1, "False", *avatar, *referrer);
+    if (const auto play = UtilM::getChild<Button>(mRegistration, "btn_play"))
+        play->setEnabled(false);
+    mAnswer.start();
+}
+
+void MobileRegistration::onRegistered() {
+    mAnswer.stop();
+    LorvaneConfig& config = LorvaneConfig::i();
+    config.UN = mSentName;
+    config.PW = mSentPassword;
+    shutDown();
+    // The screen is gone by then, so the engine keeps the announcement.
+    IVeskoEngine& engine = VeskoEngine::i();
+    frameClock().delayCall(&engine, AFTER_REGISTRATION_DELAY,
+                           [] { VeskoEngine::i().dispatchEventWith(EventType::AFTER_REGISTRATION); });
+}
+
+void MobileRegistration::onRefused() {
+    mAnswer.stop();
+    mInputUserData->showAlert("Sorry,\nPlease check the form and try again.", InputUserData::Topic::Username);
+    reopenForm();
+}
+
+void MobileRegistration::onNameTaken() {
+    mAnswer.stop();
+    mInputUserData->showMark("mc_check_username", true);
+    mInputUserData->showAlert("Sorry,\nThis username is already existed!", InputUserData::Topic::Username);
+    reopenForm();
+}
+
+void MobileRegistration::onAwaitingActivation() {
+    mAnswer.stop();
+    mInputUserData->showAlert("Nearly there!\nA grown-up must say yes in the e-mail we sent first.",
+                              InputUserData::Topic::Email);
+    reopenForm();
+}
+
+void MobileRegistration::reopenForm() {
+    mInputUserData->onEnablePlayBtn();
+}
+
+void MobileRegistration::shutDown() {
+    if (std::exchange(mClosed, true))
+        return;
+    mAnswer.stop();
+    if (mInputUserData)
+        mInputUserData->shutDown();
+    if (mAvatarSelection)
+        mAvatarSelection->shutDown();
+    if (mClient) {
+        mClient->removeAllListener();
+        mClient->removeListenersOf(this);
+        mClient->close();
+    }
+    if (mRegistration)
+        DisplayConverter::destroyPanel(mRegistration);
+    VeskoEngine::i().hideLoading();
+    Module::shutDown();
+}
+
+} // namespace vesko

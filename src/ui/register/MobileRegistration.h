@@ -1,0 +1,64 @@
+#pragma once
+
+#include "shell/Module.h"
+#include "ui/common/AnswerWait.h"
+
+namespace vesko {
+
+class AvatarSelection;
+class InputUserData;
+class LorvaneClient;
+class TextField;
+
+/// Where a new player makes an account: a starter look and a skin tone, a name, a password, a parent's address and
+/// perhaps the friend who sent them. It talks to a login server over a connection of its own, which never logs in,
+/// and closes it when the screen goes. After a sign-up the landing page logs the new player in.
+class MobileRegistration final : public Module {
+public:
+    /// How long after the connection opens the view is first looked for, and then how often.
+    static constexpr double FIRST_READY_CHECK = 3;
+    static constexpr double READY_RECHECK = 1;
+    /// Lets the form settle before the starter looks are asked for.
+    static constexpr double AVATAR_START_DELAY = 2;
+    /// Gives the login servers time to learn of the new account.
+    static constexpr double AFTER_REGISTRATION_DELAY = 2;
+
+    MobileRegistration();
+    ~MobileRegistration() override;
+
+    void start() override;
+    void shutDown() override;
+
+private:
+    void onConnect();
+    void onConnectionLost();
+    void checkReady();
+    void showView();
+    void onButton(Event& event);
+    void onSkin(int tone);
+    /// Beside the tone's button, at its height.
+    void placeSkinMarker(int tone);
+    void openWebPage(std::string_view page);
+    void onRequestPlay();
+
+    void onRegistered();
+    void onRefused();
+    void onNameTaken();
+    void onAwaitingActivation();
+    /// A refusal leaves the form as the player filled it in, ready for another try.
+    void reopenForm();
+
+    std::shared_ptr<LorvaneClient> mClient;
+    std::shared_ptr<Sprite> mRegistration;
+    std::shared_ptr<Sprite> mAlert;
+    std::shared_ptr<Sprite> mSuggestion;
+    std::shared_ptr<AvatarSelection> mAvatarSelection;
+    std::shared_ptr<InputUserData> mInputUserData;
+    /// What the latest registration sent, which the login after it uses.
+    std::string mSentName;
+    std::string mSentPassword;
+    bool mClosed = false;
+    AnswerWait mAnswer{this, [this] { shutDown(); }};
+};
+
+} // namespace vesko
