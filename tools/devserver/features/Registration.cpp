@@ -171,9 +171,16 @@ bool Registration::isValidName(std::string_view name) {
 }
 
 int Registration::accountsWith(std::string_view email) const {
+    // Addresses are told apart without regard to case.
+    const auto lower = [](std::string_view text) {
+        std::string lowered(text);
+        std::ranges::transform(lowered, lowered.begin(),
+                               [](char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; });
+        return lowered;
+    };
     int sharing = 0;
     for (const auto& [name, account] : _server.world().accounts)
-        sharing += !email.empty() && account.row.attribute("email") == email ? 1 : 0;
+        sharing += !email.empty() && lower(account.row.attribute("email")) == lower(email) ? 1 : 0;
     return sharing;
 }
 
