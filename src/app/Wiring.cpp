@@ -1,15 +1,20 @@
 #include "app/Wiring.h"
 
 #include "module/gamepanel/GamePanel.h"
+#include "module/idfone/MobileIDFone.h"
+#include "module/inventory/MobileInventory.h"
 #include "module/landing/LandingPage.h"
 #include "module/panel/PanelWhatIsLorvane.h"
 #include "module/panel/WorldMap.h"
+#include "module/shop/MobileShopCatalog.h"
 #include "module/world/RoomModuleFactories.h"
 #include "module/world/ShopButton.h"
 #include "module/world/WorldLayer.h"
 #include "shell/ScreenFactories.h"
 #include "shell/device/DesktopExtension.h"
+#include "ui/buddy/MobileBuddy.h"
 #include "ui/register/MobileRegistration.h"
+#include "ui/setting/MobileSetting.h"
 
 namespace vesko {
 
@@ -37,6 +42,11 @@ void wireEngine() {
     roomModules.gamePanel = maker<GamePanel>;
 
     // The player's screens.
+    screens.shop = maker<MobileShopCatalog>;
+    screens.inventory = maker<MobileInventory>;
+    screens.idFone = maker<MobileIDFone>;
+    screens.buddy = maker<MobileBuddy>;
+    screens.setting = maker<MobileSetting>;
     screens.registration = maker<MobileRegistration>;
 
     // The games.

@@ -34,6 +34,8 @@ public:
     /// only with the top dialog. Does nothing for a sprite that is not on the stack.
     virtual void removeDialog(const Sprite* dialog) = 0;
     virtual void hideAllDialog() = 0;
+    /// How many entries the dialog stack holds; a sprite shown twice counts twice.
+    virtual std::size_t dialogCount() const = 0;
     /// A message with one button, which closes it and then sends `eventType`, if there is one, on the engine. Works
     /// before `cache` too.
     virtual void showGeneicPanel(std::string_view title, std::string_view message, std::string_view eventType = "") = 0;

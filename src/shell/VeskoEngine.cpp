@@ -93,6 +93,10 @@ void VeskoEngine::hideAllDialog() {
     _dialogs->hideAll();
 }
 
+std::size_t VeskoEngine::dialogCount() const {
+    return _dialogs->count();
+}
+
 void VeskoEngine::showGeneicPanel(std::string_view title, std::string_view message, std::string_view eventType) {
     _dialogs->showMessage(title, message, eventType);
 }

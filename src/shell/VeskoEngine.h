@@ -27,6 +27,7 @@ public:
     void hideDialog(bool destroy) override;
     void removeDialog(const Sprite* dialog) override;
     void hideAllDialog() override;
+    std::size_t dialogCount() const override;
     void showGeneicPanel(std::string_view title, std::string_view message, std::string_view eventType) override;
     void chatEnable(bool flag) override;
 

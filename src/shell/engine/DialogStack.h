@@ -27,6 +27,7 @@ public:
     void hideAll();
     /// Takes every dialog off the stage, but destroys none and leaves the cover and the world as they are.
     void clear();
+    std::size_t count() const { return _dialogs.size(); }
 
     /// Starts building the message panel, unless that has been done.
     void prepareMessagePanel();

@@ -16,6 +16,8 @@ public:
 
     explicit Pager(std::size_t pageSize) : _pageSize(pageSize) {}
 
+    int pageSize() const { return static_cast<int>(_pageSize); }
+
     /// The list index of what the slot shows; none beyond the end of the list.
     std::optional<std::size_t> indexOf(int slot, std::size_t count) const;
 

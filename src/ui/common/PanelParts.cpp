@@ -1,7 +1,9 @@
 #include "ui/common/PanelParts.h"
 
+#include "display/DisplayConverter.h"
 #include "display/UtilM.h"
 #include "platform/gpu/TextField.h"
+#include "shell/VeskoEngine.h"
 
 namespace vesko {
 
@@ -24,6 +26,15 @@ void showCentred(Weak<Sprite> holder, const std::shared_ptr<Texture>& texture) {
     sprite->removeChildren(true);
     if (texture)
         sprite->addNew<Image>(texture)->setPosition(-texture->width() / 2, -texture->height() / 2);
+}
+
+void closeScreenPanel(const Sprite* screen, bool shown, const std::shared_ptr<Sprite>& panel) {
+    if (shown)
+        VeskoEngine::i().removeDialog(screen);
+    else if (panel)
+        VeskoEngine::i().hideLoading();
+    if (panel)
+        DisplayConverter::destroyPanel(panel);
 }
 
 std::string pressedName(Event& trigger) {

@@ -4,6 +4,7 @@
 #include "platform/bitmap/Bitmap.h"
 #include "platform/core/Number.h"
 #include "platform/gpu/Button.h"
+#include "ui/common/Pager.h"
 #include "ui/common/PanelParts.h"
 
 #include <fmt/format.h>
@@ -42,6 +43,23 @@ std::shared_ptr<Sprite> SlotGrid::slot(int number) const {
 void SlotGrid::show(int number, bool visible) const {
     showPart(_panel, slotName(number), visible);
     showPart(_panel, buttonName(number), visible);
+}
+
+void SlotGrid::showPage(const Pager& pager, std::size_t count, const Fill& fill) const {
+    Sprite* panel = _panel.get();
+    if (!panel)
+        return;
+    pager.showArrows(*panel, count);
+    for (int number = 0; number < pager.pageSize(); ++number) {
+        const auto covered = slot(number);
+        const auto preview = UtilM::getChild<Sprite>(covered, "mc_preview");
+        // A slot never shows the picture of what it held before.
+        showCentred(preview, nullptr);
+        const auto index = pager.indexOf(number, count);
+        show(number, index.has_value());
+        if (covered && index)
+            fill(*covered, preview, *index);
+    }
 }
 
 std::string SlotGrid::slotName(int number) {

@@ -3,7 +3,11 @@
 #include "platform/core/Signal.h"
 #include "platform/gpu/Sprite.h"
 
+#include <functional>
+
 namespace vesko {
+
+class Pager;
 
 /// The slots "item0", "item1", ... of a built panel, each under an unseen button "btn_i0", "btn_i1", ...
 class SlotGrid final : public Object {
@@ -21,6 +25,12 @@ public:
     std::shared_ptr<Sprite> slot(int number) const;
     /// Shows or hides a slot together with its button.
     void show(int number, bool visible) const;
+
+    /// Draws the pager's page of a list of `count`: the arrows, and each slot with its picture holder "mc_preview"
+    /// emptied, shown exactly when the list reaches it. `fill` is then called for each slot shown, with its holder and
+    /// the index in the list.
+    using Fill = std::function<void(Sprite& slot, const std::shared_ptr<Sprite>& preview, std::size_t index)>;
+    void showPage(const Pager& pager, std::size_t count, const Fill& fill) const;
 
     static std::string slotName(int number);
 

@@ -94,4 +94,14 @@ bool WorldJourney::worldIsFree() {
     return LorvaneConfig::i().WORLD_ACTIVE() && !sees("loadingCover");
 }
 
+std::vector<std::string> WorldJourney::slotNames(int slots) {
+    std::vector<std::string> names;
+    for (int number = 0; number < slots; ++number) {
+        const std::string slot = "item" + std::to_string(number);
+        if (sees(slot))
+            names.push_back(textOf(slot + "/txt_dn"));
+    }
+    return names;
+}
+
 } // namespace vesko

@@ -49,6 +49,8 @@ protected:
     static Point placeOf(std::string_view name);
     /// No cover and no dialog is in the way.
     static bool worldIsFree();
+    /// The "txt_dn" of each slot "item0", "item1", ... that is shown, in order.
+    static std::vector<std::string> slotNames(int slots = 8);
 
     static void require(const testing::AssertionResult& result);
 };

@@ -19,5 +19,19 @@ TEST(Residents, KeepBothRoomsOfALivelyWorldAlive) {
     }
 }
 
+TEST(Residents, AcceptEveryBuddyRequestAfterAMoment) {
+    devserver::Options options;
+    options.lively = true;
+    StandIn standIn(options);
+    StandIn::Player leo = standIn.addPlayer("leo");
+    leo->request(devserver::Element("rm.iv").with("bu", "poppy"));
+    standIn.step(1);
+    EXPECT_TRUE(leo.heard("bu.ac.ok").empty());
+    standIn.step(1.5);
+    standIn.step();
+    ASSERT_EQ(leo.heard("bu.ac.ok").size(), 1);
+    EXPECT_TRUE(standIn.world().findAccount("poppy")->buddies.contains("leo"));
+}
+
 } // namespace
 } // namespace vesko

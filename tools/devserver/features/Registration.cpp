@@ -4,10 +4,8 @@
 #include "devserver/Server.h"
 
 #include <algorithm>
-#include <fstream>
 #include <limits>
 #include <map>
-#include <sstream>
 
 namespace vesko::devserver {
 
@@ -16,8 +14,6 @@ namespace {
 constexpr std::size_t SHORTEST_NAME = 3;
 constexpr std::size_t LONGEST_NAME = 16;
 constexpr std::size_t DIGEST_LENGTH = 16;
-constexpr const char* PORTRAITS = "/mobile/zuzezozerurer/";
-constexpr const char* NEWCOMER_PORTRAIT = "_default.png";
 
 /// The kinds of a starter look, one item of each; the hair comes in several types.
 std::string starterKind(const std::string& type) {
@@ -35,13 +31,6 @@ bool isPlausibleEmail(std::string_view address) {
     const std::size_t at = address.find('@');
     return at != std::string_view::npos && at > 0 && address.find('.', at) != std::string_view::npos &&
            address.back() != '.';
-}
-
-std::string readFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
 }
 
 Page htmlPage(std::string_view title, std::string_view body) {
@@ -238,21 +227,6 @@ void Registration::servePages() {
         if (path != "/codeofconductpopup.html")
             return std::nullopt;
         return htmlPage("Be a good friend", CODE_OF_CONDUCT);
-    });
-
-    // A new player's own pictures are made later; until then the newcomer's stand in for them.
-    const std::filesystem::path content = _server.options().contentFolder;
-    web.addRoute(PORTRAITS, [this, content](const std::string& path) -> std::optional<Page> {
-        const std::filesystem::path asked(path.substr(1));
-        const std::string name = asked.stem().string();
-        const Account* account = _server.world().findAccount(name);
-        if (!account || !account->row.flag("newcomer") || asked.extension() != ".png" ||
-            std::filesystem::exists(content / asked))
-            return std::nullopt;
-        const std::filesystem::path picture = content / asked.parent_path() / NEWCOMER_PORTRAIT;
-        if (!std::filesystem::exists(picture))
-            return std::nullopt;
-        return Page{readFile(picture), "image/png"};
     });
 }
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "shell/Module.h"
+
+namespace vesko {
+
+/// The settings dialog: music and sound effects on or off, and the logout. Each opening makes a panel of its own.
+class MobileSetting final : public Module {
+public:
+    void start() override;
+    /// Takes the panel off the dialog stack and tears it down, in whatever state it is.
+    void shutDown() override;
+
+    static std::string loadField(std::string_view key);
+    static void saveField(std::string_view key, std::string_view value);
+
+private:
+    void onBuilt();
+    void show();
+    void onButton(Event& event);
+    void save();
+    void showChecks();
+
+    std::shared_ptr<Sprite> mPanel;
+    bool mMuteSFX = false;
+    bool mMuteBGM = false;
+    bool mShown = false;
+};
+
+} // namespace vesko
