@@ -144,7 +144,7 @@ void Registration::signUp(Session& session, const Element& request) {
     Element row("account");
     row.with("name", name).with("gender", gender).with("email", email).with("wears", wears);
     row.with("eye", std::clamp(avatar.number("eye"), 0, 3)).with("skin", std::clamp(avatar.number("st"), 0, 5));
-    row.with("stars", WELCOME_STARS).withFlag("newcomer", true);
+    row.with("stars", WELCOME_STARS);
     if (invitation != "##0")
         row.with("invitedBy", invitation.substr(4));
     Account& account = _server.world().addAccount(row);
