@@ -203,6 +203,13 @@ bool InputUserData::hasInvite() const {
     return mHasInvite && *mHasInvite == invite();
 }
 
+void InputUserData::setVisible(bool visible) {
+    for (const auto& input : {mTxt_name, mTxt_pw, mTxt_pwc, mTxt_email, mTxt_invite}) {
+        if (input)
+            input->setVisible(visible);
+    }
+}
+
 void InputUserData::showAlert(std::string_view text, Topic topic) {
     if (!mAlert)
         return;

@@ -48,6 +48,9 @@ public:
     /// The server knows the inviter, and the field still holds the name that it was asked about.
     bool hasInvite() const;
 
+    /// The native fields lie above everything, so they go while something covers the form.
+    void setVisible(bool visible);
+
     void showAlert(std::string_view text, Topic topic);
     void showMark(std::string_view mark, bool visible);
     /// Play can be pressed exactly while no warning mark shows.

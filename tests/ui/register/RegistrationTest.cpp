@@ -466,6 +466,19 @@ TEST_F(Registration, SilenceClosesTheScreenAndSaysSo) {
     }
 }
 
+TEST_F(Registration, TheSettingsOverTheFormHideItsFieldsUntilTheyClose) {
+    openRegistration();
+    fill("txt_name", "newkid_ten");
+    press(Key::Menu);
+    ASSERT_TRUE(waitFor("btn_cancel"));
+    EXPECT_FALSE(sees("txt_name") || sees("txt_pw")) << "nothing of the form lies over the settings";
+    shot("registration-settings");
+    tap("btn_cancel");
+    ASSERT_TRUE(waitUntilGone("btn_cancel"));
+    EXPECT_EQ(textOf("txt_name"), "newkid_ten");
+    EXPECT_TRUE(sees("txt_invite"));
+}
+
 TEST_F(Registration, ClosingEarlyAsksNothingAndLeavesTheLandingPageAsItWas) {
     openLandingPage();
     tap("btnJoin");
