@@ -9,13 +9,11 @@
 namespace vesko {
 
 class Button;
-class DisplayObject;
 class LorvaneClient;
 class NativeTextField;
 class RegisterClient;
 class RegisterInviteClient;
 class Sprite;
-class TextField;
 
 /// The sign-up form: five native fields over the registration view, the password rules, the server's checks of the
 /// name, the address and the inviter, a warning mark beside each field that is not accepted yet, the alert and
