@@ -114,6 +114,10 @@ void MobileRegistration::showView() {
     mInputUserData->setClient(mClient);
     mInputUserData->setParent(mRegistration);
     mInputUserData->start();
+    // A panel that opens over the screen (the settings, by the menu key) brings the cover up above it.
+    IVeskoEngine& engine = VeskoEngine::i();
+    engine.addEventListener(EventType::LOADING_SHOW, this, [this] { mInputUserData->setVisible(false); });
+    engine.addEventListener(EventType::LOADING_HIDE, this, [this] { mInputUserData->setVisible(true); });
 
     frameClock().delayCall(this, AVATAR_START_DELAY, [this] {
         if (!mClient->isConnected())
@@ -224,6 +228,7 @@ void MobileRegistration::shutDown() {
     if (std::exchange(mClosed, true))
         return;
     mAnswer.stop();
+    VeskoEngine::i().removeEventListeners(this);
     if (mInputUserData)
         mInputUserData->shutDown();
     if (mAvatarSelection)

@@ -12,8 +12,14 @@ using testing::IsEmpty;
 constexpr const char* PARTY_TYPE = "fashion-show-studio-party";
 constexpr const char* SHOW_ROOM = "Our Raz Uruvo Vodider Iviv 7";
 
+/// The lobby, with the party messages played by the test in the server's place.
 class Lobby : public WorldJourney {
 protected:
+    Lobby() {
+        for (const char* tag : {"pr.cr.lv", "pr.ls", "pr.jn.pp.ty", "pr.jn.rm", "pr.cr", "pr.lv.pp", "fs.chk.mylvl"})
+            standIn.ignore(tag);
+    }
+
     void openLobby() {
         tap("btnPlayGames");
         require(waitFor("btnFashionShow"));

@@ -14,10 +14,15 @@ using testing::IsEmpty;
 
 constexpr const char* SHOW_ROOM = "Our Raz Uruvo Vodider Iviv 7";
 
-/// The show room, with the show's messages played by the test in the server's place.
+/// The show room, with the show's messages played by the test in the server's place: the stand-in's own show stays
+/// silent.
 class Show : public WorldJourney {
 protected:
-    Show() { standIn.world().rooms[SHOW_ROOM] = {SHOW_ROOM, 512, 600}; }
+    Show() {
+        standIn.world().rooms[SHOW_ROOM] = {SHOW_ROOM, 512, 600};
+        for (const char* tag : {"fs.gt.prt", "fs.chk.mylvl", "fs.upt.mylvl", "fs.st", "fs.thm.sl.id", "fs.gv.ps"})
+            standIn.ignore(tag);
+    }
 
     /// From the start into a show whose host is `host`, up to the show's record.
     void enterShow(const std::string& host, const std::string& state = "WAITING_FOR_MORE_USERS", int level = 1) {

@@ -87,7 +87,8 @@ TEST_F(Registration, ANewPlayerLandsInTheWorldWearingTheChosenLook) {
     shot("registration");
     tap("slot3");
     tap("btn_skin4");
-    fillForm("newkid_one", "sunny42", "mum@example.com");
+    fillForm("newkid_one", "sunny42", "Mary-Jane@Home-Town.org");
+    EXPECT_EQ(textOf("txt_email"), "Mary-Jane@Home-Town.org");
     fill("txt_invite", "mia");
     blur();
     ASSERT_TRUE(waitUntil([] { return playEnabled(); }));
@@ -99,7 +100,8 @@ TEST_F(Registration, ANewPlayerLandsInTheWorldWearingTheChosenLook) {
     const devserver::Element sent = lastRequest();
     EXPECT_EQ(sent.toXml().substr(0, sent.toXml().find('>')),
               "<reg.us un=\"newkid_one\" pw=\"" + passwordDigest("sunny42") +
-                  "\" dm=\"1\" dd=\"1\" dy=\"99\" la=\"M_EN\" em=\"mum@example.com\" gn=\"male\" cm=\"GUARDIAN_CHAT\" "
+                  "\" dm=\"1\" dd=\"1\" dy=\"99\" la=\"M_EN\" em=\"mary-jane@home-town.org\" gn=\"male\" "
+                  "cm=\"GUARDIAN_CHAT\" "
                   "ad1=\"##1#mia\" ad2=\"False\"");
     const devserver::Element& look = sent.child("ava");
     EXPECT_EQ(look.toXml().substr(0, look.toXml().find('>')),
@@ -462,6 +464,19 @@ TEST_F(Registration, SilenceClosesTheScreenAndSaysSo) {
         EXPECT_TRUE(sees("btnJoin"));
         EXPECT_TRUE(worldIsFree()) << "no dialog is left on the stack";
     }
+}
+
+TEST_F(Registration, TheSettingsOverTheFormHideItsFieldsUntilTheyClose) {
+    openRegistration();
+    fill("txt_name", "newkid_ten");
+    press(Key::Menu);
+    ASSERT_TRUE(waitFor("btn_cancel"));
+    EXPECT_FALSE(sees("txt_name") || sees("txt_pw")) << "nothing of the form lies over the settings";
+    shot("registration-settings");
+    tap("btn_cancel");
+    ASSERT_TRUE(waitUntilGone("btn_cancel"));
+    EXPECT_EQ(textOf("txt_name"), "newkid_ten");
+    EXPECT_TRUE(sees("txt_invite"));
 }
 
 TEST_F(Registration, ClosingEarlyAsksNothingAndLeavesTheLandingPageAsItWas) {
