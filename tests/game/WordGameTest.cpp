@@ -55,6 +55,7 @@ protected:
         enterWorld();
         tap("btnPlayGames");
         require(waitFor("btnLexiq"));
+        shot("list");
         tap("btnLexiq");
         require(waitFor("btnYes"));
         tap("btnYes");
@@ -118,6 +119,8 @@ TEST_F(WordGame, AWholeGameIsPlayedFromTheScreenAndScoredAsTheRulesSay) {
         const int side = screen()->padContainer()->row();
         if (gridSides.insert(side).second)
             shot("grid" + std::to_string(side) + "x" + std::to_string(side));
+        if (wordOnBoard().size() >= 13)
+            shot("longword");
 
         // Items are used as they come, the bomb at once; the clock only once, or the minute would never end.
         bool bombed = false;
@@ -166,6 +169,7 @@ TEST_F(WordGame, AWholeGameIsPlayedFromTheScreenAndScoredAsTheRulesSay) {
         }
         awaitRound(round);
     }
+    EXPECT_THAT(standIn.received("rm.us.mv"), IsEmpty()) << "the room beneath hears none of the taps";
     EXPECT_TRUE(feverSeen);
     EXPECT_THAT(itemsUsed, ElementsAre("ITEM_BOMB", "ITEM_SWIPE", "ITEM_TIME"));
     EXPECT_THAT(gridSides, testing::IsSupersetOf({2, 3}));
@@ -306,6 +310,25 @@ TEST_F(WordGame, ADisconnectLeavesNothingOfTheGameBehind) {
         EXPECT_THAT(standIn.received("gm.eg"), IsEmpty()) << seconds;
         standIn.clearReceived();
     }
+}
+
+TEST_F(WordGame, AGameWithoutARateEarnsNoStars) {
+    standIn.refuse("gm.st", R"(<gm.st.ok id="7" gn="MBK Lexiq"/>)");
+    openGame();
+    passTutorial();
+    const auto word = wordOnBoard();
+    for (std::size_t index = 0; index < word.size(); ++index)
+        tapCell(cellShowing(word.substr(index, 1)));
+    require(waitFor("resultPanel/closeBtn", 70));
+    EXPECT_EQ(textOf("finalScoreTxt"), "476") << "137 + 181 + 158";
+    EXPECT_EQ(textOf("earnedStarTxt"), "0 stars");
+    EXPECT_EQ(textOf("totalEarnedStarTxt"), "0 stars");
+    tap("resultPanel/closeBtn");
+    waitInRoom();
+    const auto ends = standIn.received("gm.eg");
+    ASSERT_EQ(ends.size(), 1);
+    EXPECT_EQ(ends[0].attribute("gi"), "7");
+    EXPECT_EQ(ends[0].attribute("gs"), "476");
 }
 
 } // namespace

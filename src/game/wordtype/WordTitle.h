@@ -16,7 +16,7 @@ public:
     static constexpr std::uint32_t INACTIVE_COLOR = 0x666666;
     static constexpr double GAP = 6;
     /// A long word is made smaller rather than run off the screen.
-    static constexpr double MOST_WIDTH = 1000;
+    static constexpr double MOST_WIDTH = 900;
 
     WordTitle();
 

@@ -85,8 +85,10 @@ void WordTypeGameScreen::onBuilt() {
     }
     if (const auto bubble = childAs<Sprite>("scoreBubble")) {
         _scoreText = bubble->childAs<TextField>("score");
-        if (_scoreText)
+        if (_scoreText) {
             _scoreText->setFontName(std::string(FONT));
+            _scoreText->setShrinksToFit(true);
+        }
     }
     _ready = childAs<Sprite>("ready");
     _go = childAs<Sprite>("go");
