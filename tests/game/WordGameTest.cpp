@@ -3,6 +3,7 @@
 #include "game/wordtype/WordPadContainer.h"
 #include "game/wordtype/WordTypeGameScreen.h"
 #include "module/world/World.h"
+#include "platform/gpu/LiveCounts.h"
 #include "platform/gpu/TextField.h"
 #include "support/journey/WorldJourney.h"
 
@@ -53,6 +54,11 @@ protected:
 
     void openGame() {
         enterWorld();
+        pickWordGame();
+    }
+
+    /// From the game centre.
+    void pickWordGame() {
         tap("btnPlayGames");
         require(waitFor("btnLexiq"));
         shot("list");
@@ -106,7 +112,14 @@ TEST_F(WordGame, AWholeGameIsPlayedFromTheScreenAndScoredAsTheRulesSay) {
     openGame();
     require(waitFor("tutorial"));
     shot("tutorial");
-    passTutorial();
+    tap("nextBtn");
+    require(waitFor("startBtn"));
+    shot("tutorial-items");
+    tap("startBtn");
+    require(waitFor("ready"));
+    wait(0.3);
+    shot("ready");
+    require(waitUntil([] { return screen() && screen()->isPlaying(); }));
     EXPECT_THAT(standIn.receivedTags(), testing::IsSupersetOf({"gm.st", "rm.lv"}));
 
     Scorer scorer;
@@ -114,7 +127,7 @@ TEST_F(WordGame, AWholeGameIsPlayedFromTheScreenAndScoredAsTheRulesSay) {
     std::set<int> gridSides;
     bool wrongTapped = false;
     bool feverSeen = false;
-    while (screen() && screen()->isPlaying() && screen()->secondsLeft() > 2) {
+    while (screen() && screen()->isPlaying() && screen()->secondsLeft() > 4) {
         const int round = screen()->round();
         const int side = screen()->padContainer()->row();
         if (gridSides.insert(side).second)
@@ -169,6 +182,11 @@ TEST_F(WordGame, AWholeGameIsPlayedFromTheScreenAndScoredAsTheRulesSay) {
         }
         awaitRound(round);
     }
+    require(waitFor("count_down_1", 5));
+    shot("countdown");
+    require(waitFor("times_up", 5));
+    wait(0.6);
+    shot("timesup");
     EXPECT_THAT(standIn.received("rm.us.mv"), IsEmpty()) << "the room beneath hears none of the taps";
     EXPECT_TRUE(feverSeen);
     EXPECT_THAT(itemsUsed, ElementsAre("ITEM_BOMB", "ITEM_SWIPE", "ITEM_TIME"));
@@ -244,7 +262,9 @@ TEST_F(WordGame, GoingToTheBackgroundPausesTheGame) {
 }
 
 TEST_F(WordGame, QuittingReportsLevelNoughtAndScoreOneAndShowsNoResults) {
-    openGame();
+    enterWorld();
+    const LiveCounts before = LiveCounts::now();
+    pickWordGame();
     passTutorial();
     tap("pauseButton");
     require(waitFor("btnQuit"));
@@ -255,8 +275,10 @@ TEST_F(WordGame, QuittingReportsLevelNoughtAndScoreOneAndShowsNoResults) {
     ASSERT_EQ(ends.size(), 1);
     EXPECT_EQ(ends[0].attribute("gl"), "0");
     EXPECT_EQ(ends[0].attribute("gs"), "1");
-    EXPECT_EQ(ends[0].attribute("gi"), standIn.received("gm.st").empty() ? "" : "1");
+    EXPECT_EQ(ends[0].attribute("gi"), "1");
     EXPECT_TRUE(sees("btnPlayGames"));
+    wait(1);
+    EXPECT_EQ(LiveCounts::now().textures, before.textures) << "the game frees what it made";
 }
 
 TEST_F(WordGame, ASecondGameStartsAfreshWithItsTutorial) {
@@ -268,11 +290,7 @@ TEST_F(WordGame, ASecondGameStartsAfreshWithItsTutorial) {
     waitInRoom();
     EXPECT_EQ(Util::getClientCookieValue("LEXIQ_TUTORIAL_SEEN"), "true");
 
-    tap("btnPlayGames");
-    require(waitFor("btnLexiq"));
-    tap("btnLexiq");
-    require(waitFor("btnYes"));
-    tap("btnYes");
+    pickWordGame();
     passTutorial();
     EXPECT_EQ(screen()->score(), 0);
     EXPECT_NEAR(screen()->secondsLeft(), 60, 0.1);
@@ -329,6 +347,20 @@ TEST_F(WordGame, AGameWithoutARateEarnsNoStars) {
     ASSERT_EQ(ends.size(), 1);
     EXPECT_EQ(ends[0].attribute("gi"), "7");
     EXPECT_EQ(ends[0].attribute("gs"), "476");
+}
+
+TEST_F(WordGame, ABombTappedJustAfterTheLastLetterStartsNoSecondRound) {
+    openGame();
+    passTutorial();
+    const int round = screen()->round();
+    const std::string word = wordOnBoard();
+    // The same word again, with a bomb among its cells.
+    screen()->padContainer()->start(word, "ITEM_BOMB");
+    for (std::size_t index = 0; index < word.size(); ++index)
+        tapCell(cellShowing(word.substr(index, 1)));
+    tapCell(cellShowing("ITEM_BOMB"));
+    wait(2);
+    EXPECT_EQ(screen()->round(), round + 1);
 }
 
 } // namespace

@@ -132,6 +132,9 @@ void WordTypeGameScreen::onBarsBuilt() {
 
 void WordTypeGameScreen::onTimeBarBuilt() {
     placeBar(_timeBar, "greenBar");
+    // Full from the start, not only once the clock runs.
+    _timeBar->setPercent(1);
+    _timeBar->setPercentDepth(1);
     _padContainer->setPosition(GRID_PLACE.x, GRID_PLACE.y);
     addChild(_padContainer);
 }
