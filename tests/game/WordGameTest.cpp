@@ -1,5 +1,6 @@
 #include "common/util/Util.h"
 #include "game/wordtype/LetterPad.h"
+#include "game/wordtype/LexiqSoundManager.h"
 #include "game/wordtype/WordPadContainer.h"
 #include "game/wordtype/WordTypeGameScreen.h"
 #include "module/world/World.h"
@@ -146,7 +147,8 @@ TEST_F(WordGame, AWholeGameIsPlayedFromTheScreenAndScoredAsTheRulesSay) {
                     bombed = true;
                 }
                 tapCell(pad);
-                itemsUsed.insert(std::string(item));
+                if (itemsUsed.insert(std::string(item)).second)
+                    shot(item);
             }
         }
         if (bombed) {
@@ -164,6 +166,7 @@ TEST_F(WordGame, AWholeGameIsPlayedFromTheScreenAndScoredAsTheRulesSay) {
                     tapCell(pad);
                     scorer.wrong();
                     wrongTapped = true;
+                    shot("wrong");
                     EXPECT_FALSE(screen()->isFever());
                     break;
                 }
@@ -325,6 +328,7 @@ TEST_F(WordGame, ADisconnectLeavesNothingOfTheGameBehind) {
         wait(5);
         EXPECT_FALSE(sees("wordType")) << seconds;
         EXPECT_FALSE(sees("loadingCover")) << seconds;
+        EXPECT_EQ(LexiqSoundManager::i().currentBgmName(), "") << seconds;
         EXPECT_THAT(standIn.received("gm.eg"), IsEmpty()) << seconds;
         standIn.clearReceived();
     }
