@@ -68,12 +68,20 @@ void WordType::build() {
     _loadingScreen->setName("loadingScreen");
     _loadingScreen->addEventListener(EventType::SPRITE_GENERATED, this, &WordType::onPartBuilt);
 
-    _bulkContainer = std::make_shared<BulkContainer>();
-    _bulkContainer->init();
-    _pausePanel = std::make_shared<LexiqPausePanel>();
-    _pausePanel->addEventListener(EventType::GAME_RESUME, this, &WordType::onResume);
-    _pausePanel->addEventListener(EventType::LEXIQ_TUTORIAL, this, &WordType::onTutorialAsked);
-    _pausePanel->addEventListener(EventType::GAME_QUIT, this, &WordType::onQuit);
+    makePlayParts();
+}
+
+void WordType::makePlayParts() {
+    if (!_bulkContainer) {
+        _bulkContainer = std::make_shared<BulkContainer>();
+        _bulkContainer->init();
+    }
+    if (!_pausePanel) {
+        _pausePanel = std::make_shared<LexiqPausePanel>();
+        _pausePanel->addEventListener(EventType::GAME_RESUME, this, &WordType::onResume);
+        _pausePanel->addEventListener(EventType::LEXIQ_TUTORIAL, this, &WordType::onTutorialAsked);
+        _pausePanel->addEventListener(EventType::GAME_QUIT, this, &WordType::onQuit);
+    }
 }
 
 void WordType::onPartBuilt(Event& event) {
@@ -238,16 +246,7 @@ void WordType::onResultsClosed(Event& event) {
 void WordType::replay() {
     LexiqSoundManager::i().stop();
     // The results have let the play screen, the lights and the pause panel go: play again on new ones.
-    if (!_bulkContainer) {
-        _bulkContainer = std::make_shared<BulkContainer>();
-        _bulkContainer->init();
-    }
-    if (!_pausePanel) {
-        _pausePanel = std::make_shared<LexiqPausePanel>();
-        _pausePanel->addEventListener(EventType::GAME_RESUME, this, &WordType::onResume);
-        _pausePanel->addEventListener(EventType::LEXIQ_TUTORIAL, this, &WordType::onTutorialAsked);
-        _pausePanel->addEventListener(EventType::GAME_QUIT, this, &WordType::onQuit);
-    }
+    makePlayParts();
     if (_playScreen) {
         startPlay();
         return;

@@ -28,6 +28,8 @@ public:
 
 private:
     void build();
+    /// The fever's lights and the pause panel, made again for a replay.
+    void makePlayParts();
     void onPartBuilt(Event& event);
     void onPlayScreenReady();
     void showTutorial();
