@@ -1,11 +1,13 @@
 #include "app/Wiring.h"
 
+#include "module/fashionshow/MobileFashionShow.h"
 #include "module/gamepanel/GamePanel.h"
 #include "module/idfone/MobileIDFone.h"
 #include "module/inventory/MobileInventory.h"
 #include "module/landing/LandingPage.h"
 #include "module/panel/PanelWhatIsLorvane.h"
 #include "module/panel/WorldMap.h"
+#include "module/party/LobbyModule.h"
 #include "module/shop/MobileShopCatalog.h"
 #include "module/world/RoomModuleFactories.h"
 #include "module/world/ShopButton.h"
@@ -40,6 +42,8 @@ void wireEngine() {
     RoomModuleFactories& roomModules = instance<RoomModuleFactories>();
     roomModules.shopButton = maker<ShopButton>;
     roomModules.gamePanel = maker<GamePanel>;
+    roomModules.lobby = maker<LobbyModule>;
+    roomModules.fashionShow = maker<MobileFashionShow>;
 
     // The player's screens.
     screens.shop = maker<MobileShopCatalog>;

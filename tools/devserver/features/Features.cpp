@@ -3,6 +3,7 @@
 #include "devserver/Server.h"
 #include "devserver/features/Buddies.h"
 #include "devserver/features/DefaultItems.h"
+#include "devserver/features/FashionShow.h"
 #include "devserver/features/Login.h"
 #include "devserver/features/MiniGames.h"
 #include "devserver/features/Portraits.h"
@@ -25,6 +26,7 @@ void addFeatures(Server& server) {
     server.addFeature<Reports>();
     server.addFeature<Portraits>();
     server.addFeature<Registration>();
+    server.addFeature<FashionShow>();
 }
 
 } // namespace vesko::devserver

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/gpu/Sprite.h"
+
+namespace vesko {
+
+struct Party;
+
+/// One open show in the lobby: its host, how full it is, and a button that sends `FSS_JOIN_SHOW` with the party.
+class FashionShowEntry final : public Sprite {
+public:
+    FashionShowEntry();
+
+    /// Shown as soon as the row's parts exist.
+    void setParty(std::shared_ptr<Party> party);
+    const std::shared_ptr<Party>& party() const { return _party; }
+
+    void dispose() override;
+
+private:
+    void onBuilt();
+    void showParty();
+    void onButton(Event& event);
+
+    std::shared_ptr<Party> _party;
+};
+
+} // namespace vesko
