@@ -410,19 +410,38 @@ TEST_F(Registration, TheLooksAlternateAndANewSetKeepsTheChoice) {
 }
 
 TEST_F(Registration, WithoutStarterLooksPlaySendsNothing) {
-    standIn.refuse("reg.st", "<reg.st.fa fc=\"1\"/>");
-    openLandingPage();
-    tap("btnJoin");
-    ASSERT_TRUE(waitUntil([this] { return !standIn.received("reg.st").empty(); }));
-    fillForm("newkid_nine", "sunny42", "mum@example.com");
-    ASSERT_TRUE(waitUntil([] { return playEnabled(); }));
-    tap("btn_play");
-    tap("btn_refresh");
-    EXPECT_FALSE(refreshEnabled());
-    wait(20);
-    EXPECT_TRUE(standIn.received("reg.us").empty());
-    EXPECT_TRUE(sees("registrationView")) << "an answer came, so nobody gives up on the server";
-    EXPECT_EQ(selection()->lookAt(0), nullptr);
+    const struct {
+        const char* what;
+        std::function<void(StandIn&)> prepare;
+    } cases[] = {
+        {"a refusal", [](StandIn& server) { server.refuse("reg.st", "<reg.st.fa fc=\"1\"/>"); }},
+        {"no shoes for boys",
+         [](StandIn& server) {
+             server.serveAgain("reg.st");
+             for (devserver::Item& item : server.world().items) {
+                 if (item.row.attribute("tp") == "SHOE" && item.row.attribute("gn") == "m")
+                     item.row.with("starter", "false");
+             }
+         }},
+    };
+    for (const auto& [what, prepare] : cases) {
+        SCOPED_TRACE(what);
+        renewApp();
+        standIn.clearReceived();
+        prepare(standIn);
+        openLandingPage();
+        tap("btnJoin");
+        ASSERT_TRUE(waitUntil([this] { return !standIn.received("reg.st").empty(); }));
+        fillForm("newkid_nine", "sunny42", "mum@example.com");
+        ASSERT_TRUE(waitUntil([] { return playEnabled(); }));
+        tap("btn_play");
+        tap("btn_refresh");
+        EXPECT_FALSE(refreshEnabled());
+        wait(20);
+        EXPECT_TRUE(standIn.received("reg.us").empty());
+        EXPECT_TRUE(sees("registrationView")) << "an answer came, so nobody gives up on the server";
+        EXPECT_EQ(selection()->lookAt(0), nullptr);
+    }
 }
 
 TEST_F(Registration, SilenceClosesTheScreenAndSaysSo) {
