@@ -57,8 +57,12 @@ void GameModule::onStartOk(const std::string& id, const std::string& gameName, c
     const double conversionRate = toNumber(rate);
     _conversionRate = std::isfinite(conversionRate) ? conversionRate : 0;
     if (_isReplay) {
-        if (_currentGame)
+        // The new play has an id of its own, under which its end is reported.
+        if (_currentGame) {
+            _currentGame->setGameId(_gameId);
+            _currentGame->setConversionRate(_conversionRate);
             _currentGame->replay();
+        }
         return;
     }
 

@@ -367,5 +367,30 @@ TEST_F(WordGame, ABombTappedJustAfterTheLastLetterStartsNoSecondRound) {
     EXPECT_EQ(screen()->round(), round + 1);
 }
 
+TEST_F(WordGame, PlayingAgainFromTheResultsReportsTheGameAndStartsItAnew) {
+    openGame();
+    passTutorial();
+    require(waitFor("resultPanel/closeBtn", 70));
+    // The results have no button for it; the host and the game still know the way.
+    find<Sprite>("resultPanel")->dispatchEvent(EventType::GAME_REPLAY, {});
+    require(waitUntil([] { return screen() && screen()->isPlaying(); }, 10));
+    EXPECT_FALSE(sees("tutorial"));
+    EXPECT_NEAR(screen()->secondsLeft(), 60, 0.1);
+
+    const auto starts = standIn.received("gm.st");
+    ASSERT_EQ(starts.size(), 2);
+    EXPECT_EQ(starts[1].attribute("gm"), "1") << "a replay names the game by its id";
+    const auto ends = standIn.received("gm.eg");
+    ASSERT_EQ(ends.size(), 1);
+    EXPECT_EQ(ends[0].attribute("gl"), "5");
+    EXPECT_EQ(ends[0].attribute("gs"), "0");
+
+    tap("pauseButton");
+    require(waitFor("btnQuit"));
+    tap("btnQuit");
+    waitInRoom();
+    EXPECT_EQ(standIn.received("gm.eg").back().attribute("gi"), "2");
+}
+
 } // namespace
 } // namespace vesko
