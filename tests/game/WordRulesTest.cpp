@@ -1,12 +1,16 @@
 #include "common/EventType.h"
 #include "display/EmbeddedFonts.h"
 #include "game/wordtype/LetterPad.h"
+#include "game/wordtype/LexiqSoundManager.h"
 #include "game/wordtype/ProgressBar.h"
 #include "game/wordtype/WordLibrary.h"
 #include "game/wordtype/WordPadContainer.h"
 #include "game/wordtype/WordTitle.h"
 #include "game/wordtype/WordTypeConst.h"
+#include "platform/audio/Mixer.h"
+#include "platform/audio/Sound.h"
 #include "platform/gpu/TextField.h"
+#include "shell/VeskoEngine.h"
 #include "support/StageTest.h"
 
 #include <gmock/gmock.h>
@@ -234,6 +238,46 @@ TEST_F(WordWidgets, TheTitleGreysTheFirstWhiteLetterOfAKind) {
     const auto& last = *title->letters().back();
     EXPECT_GE(first.localToGlobal({first.textBounds().x, 0}).x, 0) << "the longest words fit the stage";
     EXPECT_LE(last.localToGlobal({last.textBounds().right(), 0}).x, 1024);
+}
+
+class WordSounds : public AppTest {
+protected:
+    static std::vector<std::string> audible() {
+        std::vector<std::string> names;
+        for (const auto& channel : mixer().playing())
+            names.push_back(channel->sound().name() + (channel->loops() ? " looping" : ""));
+        return names;
+    }
+
+    LexiqSoundManager& player = LexiqSoundManager::i();
+};
+
+TEST_F(WordSounds, MusicIsNotStartedTwiceAndEachSwitchIsObeyed) {
+    player.cache();
+    player.playBgm("BgmMenu");
+    const auto playing = mixer().playing();
+    player.playBgm("BgmMenu");
+    EXPECT_EQ(mixer().playing(), playing);
+    EXPECT_THAT(audible(), ElementsAre("BgmMenu looping"));
+    player.stop();
+    player.playBgm("BgmMenu");
+    EXPECT_THAT(audible(), ElementsAre("BgmMenu looping")) << "after a stop it starts again";
+
+    player.playEffect("Hit0");
+    EXPECT_EQ(audible().size(), 1) << "there is no hit for a combo of nought";
+    player.playEffect("Hit3");
+    EXPECT_THAT(audible(), ElementsAre("BgmMenu looping", "Hit3"));
+
+    player.stop();
+    VeskoEngine::i().setSndBgm(false);
+    VeskoEngine::i().setSndSfx(false);
+    player.playBgm("BgmGame");
+    player.playEffect("Fever");
+    EXPECT_EQ(player.currentBgmName(), "BgmGame") << "the name is taken all the same";
+    EXPECT_THAT(audible(), ElementsAre("Hit3"));
+
+    player.shutDown();
+    EXPECT_EQ(player.currentBgmName(), "");
 }
 
 } // namespace
