@@ -392,5 +392,23 @@ TEST_F(WordGame, PlayingAgainFromTheResultsReportsTheGameAndStartsItAnew) {
     EXPECT_EQ(standIn.received("gm.eg").back().attribute("gi"), "2");
 }
 
+TEST_F(WordGame, APauseDuringTheIntroKeepsTheGridHiddenUntilThePlayerIsBack) {
+    openGame();
+    require(waitFor("nextBtn"));
+    tap("nextBtn");
+    require(waitFor("startBtn"));
+    tap("startBtn");
+    require(waitFor("ready"));
+    tap("pauseButton");
+    require(waitFor("btnResume"));
+    wait(3);
+    EXPECT_FALSE(sees("grid"));
+    EXPECT_EQ(screen()->secondsLeft(), 60);
+    tap("btnResume");
+    wait(0.5);
+    EXPECT_TRUE(sees("grid"));
+    EXPECT_LT(screen()->secondsLeft(), 60);
+}
+
 } // namespace
 } // namespace vesko

@@ -3,6 +3,7 @@
 #include "game/wordtype/LetterPad.h"
 #include "game/wordtype/LexiqSoundManager.h"
 #include "game/wordtype/ProgressBar.h"
+#include "game/wordtype/TeacherStatus.h"
 #include "game/wordtype/WordLibrary.h"
 #include "game/wordtype/WordPadContainer.h"
 #include "game/wordtype/WordTitle.h"
@@ -278,6 +279,35 @@ TEST_F(WordSounds, MusicIsNotStartedTwiceAndEachSwitchIsObeyed) {
 
     player.shutDown();
     EXPECT_EQ(player.currentBgmName(), "");
+}
+
+TEST_F(WordWidgets, TheTeacherStaysCrossForOneFlappingAndCheersAtOnce) {
+    const auto teacher = stage().addNew<TeacherStatus>();
+    runFor(0.3);
+    const auto shown = [&] {
+        std::string parts;
+        for (const char* part : {"normal", "mad", "happy"}) {
+            if (teacher->childByName(part)->visible())
+                parts += part;
+        }
+        return parts;
+    };
+    EXPECT_EQ(shown(), "normal");
+
+    teacher->showAnim(TeacherStatus::TYPE_MAD);
+    runFor(0.2);
+    teacher->showAnim(TeacherStatus::TYPE_MAD);
+    runFor(0.85);
+    EXPECT_EQ(shown(), "mad");
+    runFor(0.1);
+    EXPECT_EQ(shown(), "normal") << "the first flapping ends both, 1.1 s after the first mistake";
+
+    teacher->showAnim(TeacherStatus::TYPE_MAD);
+    runFor(0.2);
+    teacher->showAnim(TeacherStatus::TYPE_HAPPY);
+    EXPECT_EQ(shown(), "happy");
+    runFor(0.7);
+    EXPECT_EQ(shown(), "normal");
 }
 
 } // namespace
