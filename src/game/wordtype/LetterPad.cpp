@@ -58,6 +58,9 @@ void LetterPad::disable() {
         return;
     _btn->caption().setColor(DISABLED_COLOR);
     _btn->caption().setAlpha(DISABLED_ALPHA);
+    // An item has no caption to dim: its note fades instead, so that it does not look usable.
+    if (!_itemType.empty())
+        _btn->setAlpha(DISABLED_ALPHA);
     _btn->setTouchable(false);
 }
 
