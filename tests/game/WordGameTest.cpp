@@ -53,16 +53,17 @@ class WordGame : public WorldJourney {
 protected:
     static std::shared_ptr<WordTypeGameScreen> screen() { return find<WordTypeGameScreen>("wordGame"); }
 
-    void openGame() {
+    void openGame(bool pictured = false) {
         enterWorld();
-        pickWordGame();
+        pickWordGame(pictured);
     }
 
-    /// From the game centre.
-    void pickWordGame() {
+    /// From the game centre. A picture draws what was not drawn before, and so makes textures.
+    void pickWordGame(bool pictured = false) {
         tap("btnPlayGames");
         require(waitFor("btnLexiq"));
-        shot("list");
+        if (pictured)
+            shot("list");
         tap("btnLexiq");
         require(waitFor("btnYes"));
         tap("btnYes");
@@ -110,7 +111,7 @@ protected:
 };
 
 TEST_F(WordGame, AWholeGameIsPlayedFromTheScreenAndScoredAsTheRulesSay) {
-    openGame();
+    openGame(true);
     require(waitFor("tutorial"));
     shot("tutorial");
     tap("nextBtn");
