@@ -1,4 +1,7 @@
 #include "module/fashionshow/PoseHereIndicator.h"
+#include "platform/audio/Mixer.h"
+#include "platform/audio/Sound.h"
+#include "platform/audio/SoundChannel.h"
 #include "platform/gpu/DisplayEvent.h"
 #include "support/journey/WorldJourney.h"
 
@@ -96,6 +99,13 @@ TEST_F(WholeShow, AHostStartsChoosesAndJudges) {
         require(waitUntilGone("themeSelectionPanel"));
     }
     EXPECT_EQ(standIn.received("fs.thm.sl.id").size(), 2u);
+    // The winners are cheered.
+    require(waitUntil(
+        [] {
+            return std::ranges::any_of(mixer().playing(),
+                                       [](const auto& channel) { return channel->sound().name() == "applause"; });
+        },
+        SHOW_PATIENCE));
     require(waitFor("finalResultOkButton", 3 * SHOW_PATIENCE));
     shot("whole-host-standings");
     EXPECT_TRUE(seesText("Judge Points."));
