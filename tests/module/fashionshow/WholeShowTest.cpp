@@ -88,6 +88,7 @@ TEST_F(WholeShow, AHostStartsChoosesAndJudges) {
     for (int round = 1; round <= 2; ++round) {
         require(waitFor("themeSelectionPanel", SHOW_PATIENCE));
         wait(0.5);
+        shot("whole-host-themes-" + std::to_string(round));
         const auto panel = find<Sprite>("themeSelectionPanel");
         std::shared_ptr<DisplayObject> choice;
         for (const auto& child : panel->children()) {
