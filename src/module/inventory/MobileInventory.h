@@ -18,7 +18,6 @@ class MobileInventoryAccType;
 class MobileInventoryClothingType;
 class MobileInventorySort;
 class MobileInventoryTab;
-class TabStrip;
 struct UserAsset;
 
 /// The wardrobe: the player's items eight to a page, by kind and in one of five orders, to try on a clone of the

@@ -107,16 +107,20 @@ void AvatarSelection::groupCatalog(const Catalog& catalog) {
     }
 }
 
-void AvatarSelection::layOutFirstSet() {
-    // A starter look needs one item of each kind: a catalogue that lacks one makes no avatars at all.
+bool AvatarSelection::canMakeLooks() const {
+    // A starter look needs one item of each kind, and the request a board: a catalogue that lacks one makes none.
     for (const char* gender : {"female", "male"}) {
+        const auto group = mCatalog.find(gender);
         for (const std::string_view kind : KINDS) {
-            const auto group = mCatalog.find(gender);
             if (group == mCatalog.end() || !group->second.contains(std::string(kind)))
-                return;
+                return false;
         }
     }
-    if (!mBoardAsset)
+    return mBoardAsset != nullptr;
+}
+
+void AvatarSelection::layOutFirstSet() {
+    if (!canMakeLooks())
         return;
 
     mLoadedAvatarNum = 0;
@@ -217,7 +221,7 @@ void AvatarSelection::refresh() {
     setRefreshEnabled(false);
     mRasterAvatars = {};
     mLoadedAvatarNum = 0;
-    if (mAvatarContainer.empty() || !mBoardAsset)
+    if (mAvatarContainer.empty() || !canMakeLooks())
         return;
     for (int index = 0; index < SLOTS; ++index) {
         frameClock().delayCall(this, CALL_DELAY * index, [this, index] {

@@ -60,6 +60,7 @@ private:
     void onStarters(const std::string& key, const std::shared_ptr<Catalog>& catalog);
     void onStartFailed(const std::string& code);
     void groupCatalog(const Catalog& catalog);
+    bool canMakeLooks() const;
     void layOutFirstSet();
     /// Returns the loader, which the caller starts.
     std::shared_ptr<IRasterLoadingAvatar> makeAvatar(int index);

@@ -23,6 +23,8 @@ constexpr std::uint32_t INK = 0x15406D;
 /// What an emptied password field takes while it shows its placeholder.
 constexpr int PLACEHOLDER_LENGTH = 40;
 constexpr std::string_view PASSWORD_CHARACTERS = "a-zA-Z0-9";
+/// Whatever a valid address may hold; capitals too, since the address is sent in lower case.
+constexpr std::string_view EMAIL_CHARACTERS = "a-zA-Z0-9_@.-";
 /// The part before the at sign, and the domain name, of the address that goes with a check of the name alone.
 constexpr int THROWAWAY_HIGHEST = 1'000'000'000;
 constexpr double SUGGESTION_OVERLAP = 100;
@@ -60,7 +62,7 @@ struct FormField {
 constexpr FormField NAME{"txt_name", InputUserData::NAME_PLACEHOLDER, "a-z0-9_", 16, 18, 134};
 constexpr FormField PASSWORD{"txt_pw", InputUserData::PASSWORD_PLACEHOLDER, PASSWORD_CHARACTERS, 16, 16, 182};
 constexpr FormField CONFIRM{"txt_pwc", InputUserData::CONFIRM_PLACEHOLDER, PASSWORD_CHARACTERS, 16, 18, 231};
-constexpr FormField EMAIL{"txt_email", InputUserData::EMAIL_PLACEHOLDER, "a-z0-9_@.", 30, 14, 281};
+constexpr FormField EMAIL{"txt_email", InputUserData::EMAIL_PLACEHOLDER, EMAIL_CHARACTERS, 30, 14, 281};
 constexpr FormField INVITE{"txt_invite", InputUserData::INVITE_PLACEHOLDER, "a-z0-9_", 30, 18, 346};
 constexpr const FormField* ALL_FIELDS[] = {&NAME, &PASSWORD, &CONFIRM, &EMAIL, &INVITE};
 
@@ -199,6 +201,13 @@ std::string InputUserData::invite() const {
 
 bool InputUserData::hasInvite() const {
     return mHasInvite && *mHasInvite == invite();
+}
+
+void InputUserData::setVisible(bool visible) {
+    for (const auto& input : {mTxt_name, mTxt_pw, mTxt_pwc, mTxt_email, mTxt_invite}) {
+        if (input)
+            input->setVisible(visible);
+    }
 }
 
 void InputUserData::showAlert(std::string_view text, Topic topic) {

@@ -9,13 +9,11 @@
 namespace vesko {
 
 class Button;
-class DisplayObject;
 class LorvaneClient;
 class NativeTextField;
 class RegisterClient;
 class RegisterInviteClient;
 class Sprite;
-class TextField;
 
 /// The sign-up form: five native fields over the registration view, the password rules, the server's checks of the
 /// name, the address and the inviter, a warning mark beside each field that is not accepted yet, the alert and
@@ -47,6 +45,9 @@ public:
     std::string invite() const;
     /// The server knows the inviter, and the field still holds the name that it was asked about.
     bool hasInvite() const;
+
+    /// The native fields lie above everything, so they go while something covers the form.
+    void setVisible(bool visible);
 
     void showAlert(std::string_view text, Topic topic);
     void showMark(std::string_view mark, bool visible);

@@ -28,6 +28,14 @@ constexpr Rect SUGGESTION_TEXT{40, -115, 220, 28};
 constexpr double SKIN_MARKER_OFFSET = 20;
 constexpr std::string_view SKIN_BUTTON = "btn_skin";
 constexpr std::uint32_t INK = 0x15406D;
+/// The birthday is not asked for; the server is sent this one.
+constexpr int BIRTH_MONTH = 1;
+constexpr int BIRTH_DAY = 1;
+constexpr int BIRTH_YEAR = 99;
+/// A parent's address is given, so chat is the one that a guardian looks after.
+constexpr std::string_view CHAT_MODE = "GUARDIAN_CHAT";
+constexpr std::string_view NO_INVITER = "##0";
+constexpr std::string_view INVITED_BY = "##1#";
 
 std::shared_ptr<TextField> balloonText(const Rect& box, double size) {
     auto text = std::make_shared<TextField>(box.width, box.height, "", "VAG Round", size, INK);
@@ -114,6 +122,10 @@ void MobileRegistration::showView() {
     mInputUserData->setClient(mClient);
     mInputUserData->setParent(mRegistration);
     mInputUserData->start();
+    // A panel that opens over the screen (the settings, by the menu key) brings the cover up above it.
+    IVeskoEngine& engine = VeskoEngine::i();
+    engine.addEventListener(EventType::LOADING_SHOW, this, [this] { mInputUserData->setVisible(false); });
+    engine.addEventListener(EventType::LOADING_HIDE, this, [this] { mInputUserData->setVisible(true); });
 
     frameClock().delayCall(this, AVATAR_START_DELAY, [this] {
         if (!mClient->isConnected())
@@ -171,14 +183,16 @@ void MobileRegistration::onRequestPlay() {
 
     mSentName = mInputUserData->username();
     mSentPassword = mInputUserData->pw();
-    const std::string ad1 = mInputUserData->hasInvite() ? "##1#" + mInputUserData->invite() : "##0";
+    const std::string ad1 =
+        mInputUserData->hasInvite() ? std::string(INVITED_BY) + mInputUserData->invite() : std::string(NO_INVITER);
     auto referrer = SiteReferrer::make();
     referrer->indexPage = "null";
     referrer->httpreferrer = "null";
     const std::string email = toLower(mInputUserData->email());
 
-    mClient->requestRegisterUser(mSentName, passwordDigest(mSentPassword), 1, 1, 99, LorvaneConfig::LANG, email,
-                                 avatar->gender.value_or("female"), "GUARDIAN_CHAT", ad1, "False", *avatar, *referrer);
+    mClient->requestRegisterUser(mSentName, passwordDigest(mSentPassword), BIRTH_MONTH, BIRTH_DAY, BIRTH_YEAR,
+                                 LorvaneConfig::LANG, email, avatar->gender.value_or("female"), CHAT_MODE, ad1, "False",
+                                 *avatar, *referrer);
     if (const auto play = UtilM::getChild<Button>(mRegistration, "btn_play"))
         play->setEnabled(false);
     mAnswer.start();
@@ -224,6 +238,7 @@ void MobileRegistration::shutDown() {
     if (std::exchange(mClosed, true))
         return;
     mAnswer.stop();
+    VeskoEngine::i().removeEventListeners(this);
     if (mInputUserData)
         mInputUserData->shutDown();
     if (mAvatarSelection)

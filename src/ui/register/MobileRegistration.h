@@ -8,7 +8,6 @@ namespace vesko {
 class AvatarSelection;
 class InputUserData;
 class LorvaneClient;
-class TextField;
 
 /// Where a new player makes an account: a starter look and a skin tone, a name, a password, a parent's address and
 /// perhaps the friend who sent them. It talks to a login server over a connection of its own, which never logs in,

@@ -237,5 +237,26 @@ TEST_F(ShowOnStandIn, PosePointsCountTowardsTheRound) {
     EXPECT_EQ((*own)->bonusScore, 160) << "the poses' points";
 }
 
+TEST_F(ShowOnStandIn, AShowThatNobodyWatchesEndsAndAFreshOneOpens) {
+    auto leo = arrive("leo", "rainbow");
+    leo->parties->requestJoinPartyRoom(1);
+    goIn(*leo);
+    leo->shows->requestGetCurrentFashionShowParty(leo->sentTo);
+    play(20, {leo.get()});
+    ASSERT_THAT(leo->show, Contains("WAITING_FOR_THEME"));
+
+    leo->player->client->requestJoinRoom(ROOM, "false");
+    play(1, {leo.get()});
+    EXPECT_EQ(standIn.server().findPlayer("ada"), nullptr) << "the cast has gone home";
+
+    leo->party.clear();
+    leo->parties->requestPartyList(PARTY_TYPE);
+    settle();
+    EXPECT_THAT(leo->party, ElementsAre("parties 1"));
+    leo->parties->requestJoinPartyRoom(1);
+    settle();
+    EXPECT_THAT(leo->party, Contains("refused")) << "the old show is over";
+}
+
 } // namespace
 } // namespace vesko

@@ -143,5 +143,18 @@ TEST_F(StageLights, PhotographersComeOnceAllSixHaveArrived) {
     EXPECT_TRUE(none.photographerList().empty());
 }
 
+TEST_F(StageLights, ABeamMovesByItselfToTheLatestPointFirst) {
+    SpotLightDraw beam;
+    beam.addTarget({100, 0}, 0, 100);
+    beam.addTarget({300, 0}, 0, 100);
+    beam.addTarget({150, 0}, 0, 100);
+    EXPECT_TRUE(beam.moving());
+    runFor(1.5);
+    EXPECT_NEAR(beam.x(), 150, 2);
+    runFor(3);
+    EXPECT_EQ(beam.position(), (Point{300, 0})) << "the point asked for last came first";
+    EXPECT_FALSE(beam.moving());
+}
+
 } // namespace
 } // namespace vesko

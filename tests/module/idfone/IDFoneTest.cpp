@@ -106,11 +106,11 @@ TEST_F(IDFone, EachAvatarShowsItsOwnCard) {
 
     standIn.clearReceived();
     tapAvatar({512, 600});
-    require(waitUntil([this] { return standIn.received("usr.gfb").size() == 2; }));
-    standIn.push(R"(<usr.gfb.ok sb="5000" scb="1234567"/>)");
+    standIn.world().findAccount("mia")->ecoins = 1234567;
     waitForCard("MyIDFone");
     require(waitForText("1,234,567"));
     EXPECT_EQ(textOf("MyIDFone/txt_star"), "5,000");
+    EXPECT_EQ(standIn.received("usr.gfb").size(), 2) << "once at the opening, and once more for the own card";
     EXPECT_EQ(textOf("MyIDFone/txt_name"), "Premium Member: mia");
     EXPECT_EQ(find<Sprite>("OtherIDFone")->y(), 0) << "the other card is put away";
     shot("idfone-own");

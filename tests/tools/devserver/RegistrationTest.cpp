@@ -78,6 +78,7 @@ TEST_F(SignUpDesk, ChecksNamesAddressesAndInviters) {
         {check("Create Username"), "reg.ck.iv"},
         {check("ab"), "reg.ck.iv"},
         {check("brandnew", "busy@home.org"), "reg.ck.em"},
+        {check("brandnew", "Busy@Home.org"), "reg.ck.em"},
         {Element("register.invite.chk.usr").with("ne1", "leo"), "register.invite.chk.usr.ok"},
         {Element("register.invite.chk.usr").with("ne1", "nobody"), "register.invite.chk.usr.fail"},
     };

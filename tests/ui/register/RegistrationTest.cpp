@@ -87,7 +87,8 @@ TEST_F(Registration, ANewPlayerLandsInTheWorldWearingTheChosenLook) {
     shot("registration");
     tap("slot3");
     tap("btn_skin4");
-    fillForm("newkid_one", "sunny42", "mum@example.com");
+    fillForm("newkid_one", "sunny42", "Mary-Jane@Home-Town.org");
+    EXPECT_EQ(textOf("txt_email"), "Mary-Jane@Home-Town.org");
     fill("txt_invite", "mia");
     blur();
     ASSERT_TRUE(waitUntil([] { return playEnabled(); }));
@@ -99,7 +100,8 @@ TEST_F(Registration, ANewPlayerLandsInTheWorldWearingTheChosenLook) {
     const devserver::Element sent = lastRequest();
     EXPECT_EQ(sent.toXml().substr(0, sent.toXml().find('>')),
               "<reg.us un=\"newkid_one\" pw=\"" + passwordDigest("sunny42") +
-                  "\" dm=\"1\" dd=\"1\" dy=\"99\" la=\"M_EN\" em=\"mum@example.com\" gn=\"male\" cm=\"GUARDIAN_CHAT\" "
+                  "\" dm=\"1\" dd=\"1\" dy=\"99\" la=\"M_EN\" em=\"mary-jane@home-town.org\" gn=\"male\" "
+                  "cm=\"GUARDIAN_CHAT\" "
                   "ad1=\"##1#mia\" ad2=\"False\"");
     const devserver::Element& look = sent.child("ava");
     EXPECT_EQ(look.toXml().substr(0, look.toXml().find('>')),
@@ -408,19 +410,38 @@ TEST_F(Registration, TheLooksAlternateAndANewSetKeepsTheChoice) {
 }
 
 TEST_F(Registration, WithoutStarterLooksPlaySendsNothing) {
-    standIn.refuse("reg.st", "<reg.st.fa fc=\"1\"/>");
-    openLandingPage();
-    tap("btnJoin");
-    ASSERT_TRUE(waitUntil([this] { return !standIn.received("reg.st").empty(); }));
-    fillForm("newkid_nine", "sunny42", "mum@example.com");
-    ASSERT_TRUE(waitUntil([] { return playEnabled(); }));
-    tap("btn_play");
-    tap("btn_refresh");
-    EXPECT_FALSE(refreshEnabled());
-    wait(20);
-    EXPECT_TRUE(standIn.received("reg.us").empty());
-    EXPECT_TRUE(sees("registrationView")) << "an answer came, so nobody gives up on the server";
-    EXPECT_EQ(selection()->lookAt(0), nullptr);
+    const struct {
+        const char* what;
+        std::function<void(StandIn&)> prepare;
+    } cases[] = {
+        {"a refusal", [](StandIn& server) { server.refuse("reg.st", "<reg.st.fa fc=\"1\"/>"); }},
+        {"no shoes for boys",
+         [](StandIn& server) {
+             server.serveAgain("reg.st");
+             for (devserver::Item& item : server.world().items) {
+                 if (item.row.attribute("tp") == "SHOE" && item.row.attribute("gn") == "m")
+                     item.row.with("starter", "false");
+             }
+         }},
+    };
+    for (const auto& [what, prepare] : cases) {
+        SCOPED_TRACE(what);
+        renewApp();
+        standIn.clearReceived();
+        prepare(standIn);
+        openLandingPage();
+        tap("btnJoin");
+        ASSERT_TRUE(waitUntil([this] { return !standIn.received("reg.st").empty(); }));
+        fillForm("newkid_nine", "sunny42", "mum@example.com");
+        ASSERT_TRUE(waitUntil([] { return playEnabled(); }));
+        tap("btn_play");
+        tap("btn_refresh");
+        EXPECT_FALSE(refreshEnabled());
+        wait(20);
+        EXPECT_TRUE(standIn.received("reg.us").empty());
+        EXPECT_TRUE(sees("registrationView")) << "an answer came, so nobody gives up on the server";
+        EXPECT_EQ(selection()->lookAt(0), nullptr);
+    }
 }
 
 TEST_F(Registration, SilenceClosesTheScreenAndSaysSo) {
@@ -462,6 +483,19 @@ TEST_F(Registration, SilenceClosesTheScreenAndSaysSo) {
         EXPECT_TRUE(sees("btnJoin"));
         EXPECT_TRUE(worldIsFree()) << "no dialog is left on the stack";
     }
+}
+
+TEST_F(Registration, TheSettingsOverTheFormHideItsFieldsUntilTheyClose) {
+    openRegistration();
+    fill("txt_name", "newkid_ten");
+    press(Key::Menu);
+    ASSERT_TRUE(waitFor("btn_cancel"));
+    EXPECT_FALSE(sees("txt_name") || sees("txt_pw")) << "nothing of the form lies over the settings";
+    shot("registration-settings");
+    tap("btn_cancel");
+    ASSERT_TRUE(waitUntilGone("btn_cancel"));
+    EXPECT_EQ(textOf("txt_name"), "newkid_ten");
+    EXPECT_TRUE(sees("txt_invite"));
 }
 
 TEST_F(Registration, ClosingEarlyAsksNothingAndLeavesTheLandingPageAsItWas) {

@@ -144,7 +144,7 @@ void Registration::signUp(Session& session, const Element& request) {
     Element row("account");
     row.with("name", name).with("gender", gender).with("email", email).with("wears", wears);
     row.with("eye", std::clamp(avatar.number("eye"), 0, 3)).with("skin", std::clamp(avatar.number("st"), 0, 5));
-    row.with("stars", WELCOME_STARS).withFlag("newcomer", true);
+    row.with("stars", WELCOME_STARS);
     if (invitation != "##0")
         row.with("invitedBy", invitation.substr(4));
     Account& account = _server.world().addAccount(row);
@@ -160,9 +160,16 @@ bool Registration::isValidName(std::string_view name) {
 }
 
 int Registration::accountsWith(std::string_view email) const {
+    // Addresses are told apart without regard to case.
+    const auto lower = [](std::string_view text) {
+        std::string lowered(text);
+        std::ranges::transform(lowered, lowered.begin(),
+                               [](char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; });
+        return lowered;
+    };
     int sharing = 0;
     for (const auto& [name, account] : _server.world().accounts)
-        sharing += !email.empty() && account.row.attribute("email") == email ? 1 : 0;
+        sharing += !email.empty() && lower(account.row.attribute("email")) == lower(email) ? 1 : 0;
     return sharing;
 }
 

@@ -7,8 +7,8 @@
 
 namespace vesko::devserver {
 
-/// New accounts: the starter looks, the checks of a name, an e-mail address and an inviter, the sign-up itself, the
-/// two pages that the sign-up links to, and a picture for players who have none of their own yet.
+/// New accounts: the starter looks, the checks of a name, an e-mail address and an inviter, the sign-up itself, and
+/// the two pages that the sign-up links to.
 ///
 /// It all happens on a login port, on a connection that never logs in; a game server ignores it.
 class Registration final : public Feature {
