@@ -347,6 +347,17 @@ TEST_F(Show, LeavingInAnyPhaseGivesTheWorldBackAndSilencesTheShow) {
     }
 }
 
+TEST_F(Show, TheServerMovingThePlayerOnEndsTheShowToo) {
+    auto leo = standIn.addPlayer("leo");
+    enterShow("pip");
+    hear(state("WAITING_FOR_THEME"));
+    hear(Element("fs.thm.sl.ok").wrap("tm", theme(12, "sporty")), 1);
+    standIn.push(Element("rm.jn.ar").with("tr", GlobalConst::ROOM_GAMECENTER));
+    waitInRoom(GlobalConst::ROOM_GAMECENTER);
+    wait(6);
+    expectTheWorldBack(leo, {350, 600});
+}
+
 TEST_F(Show, ALostConnectionEndsTheShowToo) {
     enterShow("pip");
     hear(Element("fs.spp").with("dl", 0));
