@@ -8,6 +8,9 @@ namespace vesko::devserver {
 
 namespace {
 
+/// The show's own sound, which the client fetches from the content server.
+constexpr const char* APPLAUSE_PATH = "/r1/resource/game/fashionshow/applause.mp3";
+
 constexpr std::string_view SHOW_ROOM = "Raz Uruvo Vodider Iviv ";
 constexpr int ARRIVAL_X = 512;
 constexpr int ARRIVAL_Y = 580;
@@ -282,6 +285,7 @@ Element FashionShow::record(const Show& show) const {
     party.with("mx", MOST_PLAYERS).with("hst", show.host).with("sts", show.state);
     party.with("lv", _settings.number("level", 1));
     party.add(Element("ast").with("id", 1).with("tp", "STGE").with("nm", "studio"));
+    party.add(Element("ast").with("id", 2).with("tp", "SOND").with("nm", "applause").with("url", APPLAUSE_PATH));
     for (const Session* player : _server.playersIn(show.room))
         party.add(player->toElement());
     return party;
