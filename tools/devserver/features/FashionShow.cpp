@@ -457,10 +457,7 @@ void FashionShow::scoreThemes(Show& show) {
         score.stars = std::clamp(score.total / 15, 1, 6);
         tellOne(show, name, Element("fs.th.sc").wrap("fss", scoreElement(name, score, 0)));
     }
-    std::vector<Element> board;
-    for (const std::string& name : ranked(show, false))
-        board.push_back(scoreElement(name, show.scores[name], static_cast<int>(board.size())));
-    tell(show, Element("fs.ucl").with("uu", "").wrap("fss", std::move(board)));
+    tellBoard(show, false);
     tell(show, Element("fs.dut").with("dl", SCORE_SECONDS));
     countDown(show.id, "DISPLAYING_ALL_USER_THEME_SCORE_LIST", SCORE_SECONDS,
               [this](Show& shown) { posePhase(shown); });
@@ -500,13 +497,7 @@ void FashionShow::judgeRound(Show& show) {
         score.total = score.theme + score.originality + score.rarity + score.multiTheme + score.poses;
         show.totals[name] += score.total;
     }
-    std::vector<Element> board;
-    for (const std::string& name : ranked(show, true)) {
-        Score shown = show.scores[name];
-        shown.total = show.totals[name];
-        board.push_back(scoreElement(name, shown, static_cast<int>(board.size())));
-    }
-    tell(show, Element("fs.ucl").with("uu", "").wrap("fss", std::move(board)));
+    tellBoard(show, true);
 
     const std::vector<std::string> order = ranked(show, show.round == FINAL_ROUND);
     std::vector<Element> winners;
@@ -533,6 +524,20 @@ void FashionShow::judgeRound(Show& show) {
     }
     tell(show, Element("fs.tl.ul").wrap("usr", std::move(out)));
     later(show, named * WINNER_SPACING + AFTER_WINNERS, [this](Show& next) { beginRound(next); });
+}
+
+void FashionShow::tellBoard(Show& show, bool roundCounted) {
+    std::vector<std::pair<std::string, int>> lines;
+    for (const std::string& name : playing(show))
+        lines.emplace_back(name, show.totals[name] + (roundCounted ? 0 : show.scores[name].total));
+    std::ranges::stable_sort(lines, std::greater(), &std::pair<std::string, int>::second);
+    std::vector<Element> board;
+    for (const auto& [name, points] : lines) {
+        Score shown = show.scores[name];
+        shown.total = points;
+        board.push_back(scoreElement(name, shown, static_cast<int>(board.size())));
+    }
+    tell(show, Element("fs.ucl").with("uu", "").wrap("fss", std::move(board)));
 }
 
 void FashionShow::endShow(Show& show) {
