@@ -230,6 +230,14 @@ TEST_F(Show, AnEliminatedPlayerWatchesTheFinalAndSeesTheStandings) {
     hear(state("WAITING_FOR_THEME"));
     hear(Element("fs.thm.sl.ok").wrap("tm", theme(12, "sporty")), 4);
 
+    // The posing time runs out while a pose is still counting: its count goes no further and brings the icons back
+    // over the chat bar no more.
+    hear(Element("fs.spp").with("dl", 0));
+    hear(Element("fs.nw").with("pc", 1), 0.5);
+    hear(timer("USERS_POSING", 0, 30), 7);
+    EXPECT_FALSE(find("poseIcon0"));
+    EXPECT_TRUE(sees("btnInventory"));
+
     hear(Element("fs.wsl").with("del", 0).with("rnd", 1).wrap("fss", std::vector{score("pip", 80), score("leo", 70)}));
     wait(4);
     EXPECT_EQ(textOf("statusText"), "Winners For Round 1:");
@@ -238,7 +246,6 @@ TEST_F(Show, AnEliminatedPlayerWatchesTheFinalAndSeesTheStandings) {
     EXPECT_EQ(textOf("midText"), "leo");
     shot("show-winners");
 
-    hear(timer("USERS_POSING", 0, 30));
     hear(Element("fs.tl.ul").wrap("usr", Element("usr").with("id", "mia")));
     const Point out = placeOf("mia");
     EXPECT_TRUE(out.x >= 340 && out.x <= 675 && out.y >= 410 && out.y <= 480) << out.x << " " << out.y;
