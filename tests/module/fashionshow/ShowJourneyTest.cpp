@@ -143,10 +143,12 @@ TEST_F(Show, TheHostWaitsStartsAndChoosesATheme) {
     EXPECT_FALSE(find("poseIcon0"));
     EXPECT_THAT(standIn.received("fs.gv.ps"), IsEmpty());
     hear(Element("fs.wsl").with("del", 0).with("rnd", 1).wrap("fss", std::vector{score("mia", 9)}), 4.5);
-    EXPECT_EQ(textOf("midText"), "mia");
+    EXPECT_TRUE(sees("stageTV/avatar_mia"));
 
     // A host who lets the choice run out: the panel closes at 0, nothing is chosen, and it opens again next round.
+    // Last round's winner has left the screen by then.
     hear(state("WAITING_FOR_THEME"));
+    EXPECT_FALSE(sees("stageTV/avatar_mia"));
     const auto themes = Element("fs.evt.thm.sl").wrap("thm", std::vector{theme(21, "day/night", 2)});
     hear(themes);
     hear(timer("WAITING_FOR_THEME", 1, 30));
@@ -263,10 +265,14 @@ TEST_F(Show, AnEliminatedPlayerWatchesTheFinalAndSeesTheStandings) {
     hear(Element("fs.wsl").with("del", 0).with("rnd", 1).wrap("fss", std::vector{score("pip", 80), score("leo", 70)}));
     wait(4);
     EXPECT_EQ(textOf("statusText"), "Winners For Round 1:");
-    EXPECT_EQ(textOf("midText"), "pip");
-    wait(4);
-    EXPECT_EQ(textOf("midText"), "leo");
+    // The winner's copy stands where the name was written; its own tag tells the name.
+    EXPECT_TRUE(sees("stageTV/avatar_pip"));
+    EXPECT_FALSE(sees("midText"));
     shot("show-winners");
+    // A winner who is not in the room has no copy: the one before goes, and the name shows.
+    wait(4);
+    EXPECT_FALSE(sees("stageTV/avatar_pip"));
+    EXPECT_EQ(textOf("midText"), "leo");
 
     hear(Element("fs.tl.ul").wrap("usr", Element("usr").with("id", "mia")));
     const Point out = placeOf("mia");
@@ -276,6 +282,7 @@ TEST_F(Show, AnEliminatedPlayerWatchesTheFinalAndSeesTheStandings) {
     standIn.clearReceived();
     hear(state("WAITING_FOR_THEME"));
     hear(Element("fs.thm.sl.ok").wrap("tm", theme(14, "beach/party", 2)), 4);
+    EXPECT_EQ(textOf("midText"), "BEACH/PARTY");
     EXPECT_FALSE(find("btnInventory")->touchable());
     EXPECT_TRUE(seesText("Either theme is ok, use both themes for lots of points!!"));
     hear(Element("fs.spp").with("dl", 0));
