@@ -3,9 +3,13 @@
 #include "platform/audio/Mixer.h"
 #include "platform/audio/Sound.h"
 #include "platform/audio/SoundChannel.h"
+#include "platform/core/Chance.h"
+#include "platform/core/Number.h"
 #include "shell/sound/VcSound.h"
 
-#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
 
 namespace vesko {
 
@@ -54,6 +58,40 @@ void ScreenTour::tour() {
     for (const Visit& visit : visits()) {
         SCOPED_TRACE(visit.name);
         visit.go(*this);
+    }
+}
+
+void ScreenTour::tap(std::string_view name) {
+    if (stopped)
+        throw Stopped();
+    Journey::tap(name);
+}
+
+void ScreenTour::tap(double x, double y) {
+    if (stopped)
+        throw Stopped();
+    Journey::tap(x, y);
+}
+
+void ScreenTour::forEachSeed(double seconds, const std::function<void(std::uint64_t seed)>& play) {
+    if (const char* asked = std::getenv("VESKO_FUZZ_SECONDS"); asked && toNumber(asked) > 0)
+        seconds = toNumber(asked);
+    const char* only = std::getenv("VESKO_FUZZ_SEED");
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    for (std::uint64_t seed = only ? std::strtoull(only, nullptr, 10) : 1;; ++seed) {
+        // Printed first, so that a crash names its seed too.
+        std::cerr << "VESKO_FUZZ_SEED=" << seed << std::endl;
+        SCOPED_TRACE(testing::Message() << "VESKO_FUZZ_SEED=" << seed);
+        renewApp();
+        chance().seed(seed);
+        stopped = false;
+        try {
+            play(seed);
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();
+        }
+        if (HasFailure() || only || std::chrono::steady_clock::now() > end)
+            break;
     }
 }
 
