@@ -1,5 +1,6 @@
 #include "platform/core/Number.h"
 #include "platform/gpu/LiveCounts.h"
+#include "platform/window/Runtime.h"
 #include "support/journey/ScreenTour.h"
 
 #include <cstdlib>
@@ -51,6 +52,36 @@ TEST_F(Growth, LoginsAndLogoutsLeaveNothingBehind) {
     }
 
     EXPECT_EQ(LiveCounts::now(), afterFirst);
+}
+
+TEST_F(Growth, AFullRoomHoldsAtMost64MiBOfTextures) {
+    constexpr long MOST = 64L << 20;
+    constexpr int OTHERS = 49;
+    enterWorld();
+    std::vector<StandIn::Player> others;
+    for (int number = 0; number < OTHERS; ++number) {
+        others.push_back(standIn.addPlayer("kid" + std::to_string(number), GlobalConst::ROOM_GAMECENTER));
+        others.back()->walkTo(60 + number % 10 * 90, 420 + number / 10 * 60);
+    }
+    ASSERT_TRUE(waitUntil([] {
+        for (int number = 0; number < OTHERS; ++number) {
+            const auto avatar = avatarOf("kid" + std::to_string(number));
+            if (!avatar || !avatar->loaded())
+                return false;
+        }
+        return true;
+    }));
+    wait(3);
+    // Shapes and text make their pictures when they are first drawn.
+    EXPECT_EQ(picture().width(), 1024);
+
+    EXPECT_LE(LiveCounts::now().textureBytes, MOST) << LiveCounts::now();
+
+    // In the background the loop draws nothing, and so sleeps between its rare turns.
+    pause();
+    EXPECT_FALSE(runtime().started());
+    resume();
+    EXPECT_TRUE(runtime().started());
 }
 
 } // namespace
