@@ -167,6 +167,20 @@ TEST_F(Show, AContestantDressesUpPosesAndIsScored) {
     EXPECT_THAT(showMusic(), testing::Contains("studioa1"));
     shot("show-theme");
 
+    // Dressing up: the theme and the time drop in over the wardrobe, and go when it closes.
+    tap("btnInventory");
+    require(waitFor("btn_close", 10));
+    hear(timer("WAITING_FOR_EVERYONE_TO_DRESSUP", 11, 30), 3);
+    EXPECT_EQ(textOf("timerNotification/theme"), "Theme: RED CARPET");
+    EXPECT_EQ(textOf("timerNotification/timeLeft"), "Time Left: 11");
+    EXPECT_GE(boxOf("timerNotification/theme").y, 0);
+    shot("show-dressing");
+    tap("btn_close");
+    require(waitUntilGone("btn_close", 10));
+    wait(1);
+    EXPECT_LT(boxOf("timerNotification").bottom(), 0);
+    EXPECT_FALSE(find("btnInventory")->touchable());
+
     hear(Element("fs.th.sc").wrap("fss", score("mia", 64, 4)), 4);
     EXPECT_EQ(textOf("totalScore"), "64");
     EXPECT_EQ(textOf("themeScoreText"), "EXCELLENT");
@@ -331,6 +345,17 @@ TEST_F(Show, LeavingInAnyPhaseGivesTheWorldBackAndSilencesTheShow) {
         expectTheWorldBack(leo, {x, 600});
         x += 100;
     }
+}
+
+TEST_F(Show, TheServerMovingThePlayerOnEndsTheShowToo) {
+    auto leo = standIn.addPlayer("leo");
+    enterShow("pip");
+    hear(state("WAITING_FOR_THEME"));
+    hear(Element("fs.thm.sl.ok").wrap("tm", theme(12, "sporty")), 1);
+    standIn.push(Element("rm.jn.ar").with("tr", GlobalConst::ROOM_GAMECENTER));
+    waitInRoom(GlobalConst::ROOM_GAMECENTER);
+    wait(6);
+    expectTheWorldBack(leo, {350, 600});
 }
 
 TEST_F(Show, ALostConnectionEndsTheShowToo) {
