@@ -25,6 +25,8 @@ function(vesko_content)
 endfunction()
 
 include(Sounds)
+# The word game's lists of words.
+vesko_embed(LexiqEmbed ${assets_dir}/wordgame/WordConfig.xml)
 include(Avatars OPTIONAL)
 
 # The code that decides what a source turns into. The program itself changes with every change to the platform, which

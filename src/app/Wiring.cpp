@@ -1,5 +1,6 @@
 #include "app/Wiring.h"
 
+#include "game/GameModule.h"
 #include "module/fashionshow/MobileFashionShow.h"
 #include "module/gamepanel/GamePanel.h"
 #include "module/idfone/MobileIDFone.h"
@@ -54,6 +55,7 @@ void wireEngine() {
     screens.registration = maker<MobileRegistration>;
 
     // The games.
+    screens.gameHost = maker<GameModule>;
 
     // Panels.
     screens.whatIsLorvane = maker<PanelWhatIsLorvane>;

@@ -172,6 +172,12 @@ void PoseHereIndicator::stopIndication() {
     _poseList.clear();
     _walkPathList.clear();
     _poseActive = false;
+    // A count still running when the posing time is over goes no further: it would enable the icons again after
+    // they were put away. A flash that has gone keeps its failure check, so that a missed pose still counts 0.
+    if (_currentCountDownAmount >= 0) {
+        frameClock().removePerFrame(this, &PoseHereIndicator::colourCount);
+        _countDown.cancelPending();
+    }
 }
 
 void PoseHereIndicator::stopPose() {

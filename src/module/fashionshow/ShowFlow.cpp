@@ -62,8 +62,9 @@ constexpr int MULTI_THEME_ROUND = 2;
 constexpr std::string_view THEME_HEADING = "The Theme Selected Is:";
 constexpr double THEME_SHOW_DELAY = 1.5;
 
-constexpr double NOTICE_SLIDE = 52;
 constexpr double SLIDE_SECONDS = 1;
+/// Where the dressing-up notice hangs: in the corner, clear of the wardrobe's title and tabs.
+constexpr Point NOTICE_AT{12, 6};
 constexpr double NOTICE_AWAY = -300;
 constexpr Point HINT_BOARD_AWAY{738, -233};
 constexpr std::uint32_t TIME_RUNNING_OUT = 0xFF0000;
@@ -375,10 +376,10 @@ void ShowFlow::onOpenInventory() {
     if (!_context.finalRound) {
         write(notice->theme(),
               "Theme: " + toUpper(_context.themeSelected ? _context.themeSelected->name.value_or("") : ""));
-        notice->setPosition((1024 - notice->width()) / 2, -notice->height());
+        notice->setPosition(NOTICE_AT.x, -notice->height());
         layer->addSprite(notice, IWorldLayer::LAYER_TOP);
         frameClock().removeTweens(notice.get());
-        frameClock().tween(this, notice.get(), SLIDE_SECONDS, Easing::ExpoOut).y(-notice->height() + NOTICE_SLIDE);
+        frameClock().tween(this, notice.get(), SLIDE_SECONDS, Easing::ExpoOut).y(NOTICE_AT.y);
     } else {
         write(notice->theme(), "");
         if (const auto& board = _context.finalHintBoard) {

@@ -85,6 +85,23 @@ TEST_F(Lobby, ListsTheOpenShowsAndKeepsTheListFreshUntilClosed) {
     EXPECT_TRUE(seesText("ann"));
 }
 
+TEST_F(Lobby, StopsAskingAfterFiveMinutesAndLeavesThePartyPanelOnce) {
+    enterWorld();
+    openLobby();
+    standIn.clearReceived();
+    wait(301);
+    EXPECT_EQ(standIn.received("pr.ls").size(), 60u);
+    EXPECT_EQ(standIn.received("pr.lv.pp").size(), 1u);
+    EXPECT_TRUE(sees("hostFashionShow"));
+
+    // Opened again, it asks afresh.
+    tap("closeButton");
+    openLobby();
+    standIn.clearReceived();
+    wait(10.5);
+    EXPECT_EQ(standIn.received("pr.ls").size(), 2u);
+}
+
 TEST_F(Lobby, JoinsAndHostsThroughThePartyPanel) {
     enterWorld();
     openLobby();

@@ -1,6 +1,7 @@
 #include "module/fashionshow/PoseHereIndicator.h"
 #include "platform/audio/Mixer.h"
 #include "platform/audio/Sound.h"
+#include "platform/gpu/TextField.h"
 #include "support/journey/WorldJourney.h"
 
 #include <gmock/gmock.h>
@@ -143,6 +144,19 @@ TEST_F(Show, TheHostWaitsStartsAndChoosesATheme) {
     EXPECT_THAT(standIn.received("fs.gv.ps"), IsEmpty());
     hear(Element("fs.wsl").with("del", 0).with("rnd", 1).wrap("fss", std::vector{score("mia", 9)}), 4.5);
     EXPECT_EQ(textOf("midText"), "mia");
+
+    // A host who lets the choice run out: the panel closes at 0, nothing is chosen, and it opens again next round.
+    hear(state("WAITING_FOR_THEME"));
+    const auto themes = Element("fs.evt.thm.sl").wrap("thm", std::vector{theme(21, "day/night", 2)});
+    hear(themes);
+    hear(timer("WAITING_FOR_THEME", 1, 30));
+    ASSERT_TRUE(waitFor("21"));
+    EXPECT_EQ(textOf("timeLeft"), "Time Left: 1");
+    hear(timer("WAITING_FOR_THEME", 0, 30));
+    EXPECT_FALSE(sees("21"));
+    EXPECT_THAT(sent("fs.thm.sl.id", "in1"), ElementsAre("12"));
+    hear(themes);
+    EXPECT_TRUE(waitFor("21"));
 }
 
 /// A contestant's round: the theme, dressing up, the own score, and four poses struck on time, late, wrong and not
@@ -166,6 +180,28 @@ TEST_F(Show, AContestantDressesUpPosesAndIsScored) {
     EXPECT_TRUE(find("btnInventory")->touchable());
     EXPECT_THAT(showMusic(), testing::Contains("studioa1"));
     shot("show-theme");
+
+    // Dressing up: the theme and the time drop in over the wardrobe, and go when it closes.
+    tap("btnInventory");
+    require(waitFor("btn_close", 10));
+    hear(timer("WAITING_FOR_EVERYONE_TO_DRESSUP", 11, 30), 3);
+    EXPECT_EQ(textOf("timerNotification/theme"), "Theme: RED CARPET");
+    EXPECT_EQ(textOf("timerNotification/timeLeft"), "Time Left: 11");
+    EXPECT_GE(boxOf("timerNotification/theme").y, 0);
+    shot("show-dressing");
+    // Green while more than a third of the time is left, red from the first count that is not.
+    const auto timeLeft = find<TextField>("timerNotification/timeLeft");
+    ASSERT_TRUE(timeLeft);
+    EXPECT_EQ(timeLeft->color(), 0x006600u);
+    hear(timer("WAITING_FOR_EVERYONE_TO_DRESSUP", 10, 30));
+    EXPECT_EQ(timeLeft->color(), 0xFF0000u);
+    hear(timer("WAITING_FOR_EVERYONE_TO_DRESSUP", 0, 30));
+    EXPECT_EQ(textOf("timerNotification/timeLeft"), "Out Of Time");
+    tap("btn_close");
+    require(waitUntilGone("btn_close", 10));
+    wait(1);
+    EXPECT_LT(boxOf("timerNotification").bottom(), 0);
+    EXPECT_FALSE(find("btnInventory")->touchable());
 
     hear(Element("fs.th.sc").wrap("fss", score("mia", 64, 4)), 4);
     EXPECT_EQ(textOf("totalScore"), "64");
@@ -216,6 +252,14 @@ TEST_F(Show, AnEliminatedPlayerWatchesTheFinalAndSeesTheStandings) {
     hear(state("WAITING_FOR_THEME"));
     hear(Element("fs.thm.sl.ok").wrap("tm", theme(12, "sporty")), 4);
 
+    // The posing time runs out while a pose is still counting: its count goes no further and brings the icons back
+    // over the chat bar no more.
+    hear(Element("fs.spp").with("dl", 0));
+    hear(Element("fs.nw").with("pc", 1), 0.5);
+    hear(timer("USERS_POSING", 0, 30), 7);
+    EXPECT_FALSE(find("poseIcon0"));
+    EXPECT_TRUE(sees("btnInventory"));
+
     hear(Element("fs.wsl").with("del", 0).with("rnd", 1).wrap("fss", std::vector{score("pip", 80), score("leo", 70)}));
     wait(4);
     EXPECT_EQ(textOf("statusText"), "Winners For Round 1:");
@@ -224,7 +268,6 @@ TEST_F(Show, AnEliminatedPlayerWatchesTheFinalAndSeesTheStandings) {
     EXPECT_EQ(textOf("midText"), "leo");
     shot("show-winners");
 
-    hear(timer("USERS_POSING", 0, 30));
     hear(Element("fs.tl.ul").wrap("usr", Element("usr").with("id", "mia")));
     const Point out = placeOf("mia");
     EXPECT_TRUE(out.x >= 340 && out.x <= 675 && out.y >= 410 && out.y <= 480) << out.x << " " << out.y;
@@ -331,6 +374,17 @@ TEST_F(Show, LeavingInAnyPhaseGivesTheWorldBackAndSilencesTheShow) {
         expectTheWorldBack(leo, {x, 600});
         x += 100;
     }
+}
+
+TEST_F(Show, TheServerMovingThePlayerOnEndsTheShowToo) {
+    auto leo = standIn.addPlayer("leo");
+    enterShow("pip");
+    hear(state("WAITING_FOR_THEME"));
+    hear(Element("fs.thm.sl.ok").wrap("tm", theme(12, "sporty")), 1);
+    standIn.push(Element("rm.jn.ar").with("tr", GlobalConst::ROOM_GAMECENTER));
+    waitInRoom(GlobalConst::ROOM_GAMECENTER);
+    wait(6);
+    expectTheWorldBack(leo, {350, 600});
 }
 
 TEST_F(Show, ALostConnectionEndsTheShowToo) {

@@ -8,6 +8,9 @@ namespace vesko::devserver {
 
 namespace {
 
+/// The show's own sound, which the client fetches from the content server.
+constexpr const char* APPLAUSE_PATH = "/r1/resource/game/fashionshow/applause.mp3";
+
 constexpr std::string_view SHOW_ROOM = "Raz Uruvo Vodider Iviv ";
 constexpr int ARRIVAL_X = 512;
 constexpr int ARRIVAL_Y = 580;
@@ -19,6 +22,11 @@ constexpr int FINAL_ROUND = 3;
 constexpr int FINALISTS = 2;
 constexpr int WINNERS_SHOWN = 3;
 constexpr int BEST_POSE = 40;
+/// Where the client asks for poses: the front of the stage.
+constexpr int FLOOR_LEFT = 218;
+constexpr int FLOOR_RIGHT = 842;
+constexpr int FLOOR_TOP = 550;
+constexpr int FLOOR_BOTTOM = 610;
 
 // The phases, in seconds.
 constexpr double GUEST_SPACING = 2;
@@ -92,7 +100,7 @@ void FashionShow::listParties(Session& session, const Element&) {
         if (show.started)
             continue;
         Element party("prt");
-        party.with("nm", show.room).with("pr", 0).with("oc", static_cast<int>(playing(show).size()) + 1);
+        party.with("nm", show.room).with("pr", 0).with("oc", static_cast<int>(show.contestants.size()) + 1);
         party.with("mx", MOST_PLAYERS).with("id", id).with("rn", show.room).with("lv", _settings.number("level", 1));
         parties.push_back(party.add(userOf(show.host)));
     }
@@ -199,8 +207,8 @@ FashionShow::Show& FashionShow::openShow(const std::string& host, bool scripted)
 }
 
 void FashionShow::openScriptedShow() {
-    if (std::ranges::any_of(_shows,
-                            [](const auto& entry) { return entry.second.hostScripted && !entry.second.started; }))
+    // Its cast plays one show at a time; while it runs, players can still host their own.
+    if (std::ranges::any_of(_shows, [](const auto& entry) { return entry.second.hostScripted; }))
         return;
     const Element& open = _settings.child("open");
     if (!_server.world().findAccount(open.attribute("host")))
@@ -277,6 +285,7 @@ Element FashionShow::record(const Show& show) const {
     party.with("mx", MOST_PLAYERS).with("hst", show.host).with("sts", show.state);
     party.with("lv", _settings.number("level", 1));
     party.add(Element("ast").with("id", 1).with("tp", "STGE").with("nm", "studio"));
+    party.add(Element("ast").with("id", 2).with("tp", "SOND").with("nm", "applause").with("url", APPLAUSE_PATH));
     for (const Session* player : _server.playersIn(show.room))
         party.add(player->toElement());
     return party;
@@ -320,6 +329,13 @@ void FashionShow::onRoomJoined(Session& session) {
 }
 
 void FashionShow::onArrival(Show& show, Session& session) {
+    // Scripted contestants spread out over the stage, where a player would have walked.
+    if (session.isScripted() && session.name() != show.host) {
+        for (const auto& player : show.scripted) {
+            if (player.get() == &session)
+                player->walkTo(_server.random(FLOOR_LEFT, FLOOR_RIGHT), _server.random(FLOOR_TOP, FLOOR_BOTTOM));
+        }
+    }
     Element update("fs.evt.usr.up");
     update.with("oc", static_cast<int>(_server.playersIn(show.room).size())).with("mx", MOST_PLAYERS);
     tell(show, update.wrap("usr", session.toElement()));
@@ -441,10 +457,7 @@ void FashionShow::scoreThemes(Show& show) {
         score.stars = std::clamp(score.total / 15, 1, 6);
         tellOne(show, name, Element("fs.th.sc").wrap("fss", scoreElement(name, score, 0)));
     }
-    std::vector<Element> board;
-    for (const std::string& name : ranked(show, false))
-        board.push_back(scoreElement(name, show.scores[name], static_cast<int>(board.size())));
-    tell(show, Element("fs.ucl").with("uu", "").wrap("fss", std::move(board)));
+    tellBoard(show, false);
     tell(show, Element("fs.dut").with("dl", SCORE_SECONDS));
     countDown(show.id, "DISPLAYING_ALL_USER_THEME_SCORE_LIST", SCORE_SECONDS,
               [this](Show& shown) { posePhase(shown); });
@@ -470,7 +483,7 @@ void FashionShow::scriptedPoses(Show& show) {
         const std::string name = player->name();
         if (name == show.host || !isPlayingIn(show, name))
             continue;
-        player->walkTo(_server.random(218, 842), _server.random(550, 610));
+        player->walkTo(_server.random(FLOOR_LEFT, FLOOR_RIGHT), _server.random(FLOOR_TOP, FLOOR_BOTTOM));
         later(show, _server.random(3, 6), [this, player, name](Show& posing) {
             player->emote(_server.random(0, 3));
             posing.scores[name].poses += _server.random(5, 25);
@@ -484,13 +497,7 @@ void FashionShow::judgeRound(Show& show) {
         score.total = score.theme + score.originality + score.rarity + score.multiTheme + score.poses;
         show.totals[name] += score.total;
     }
-    std::vector<Element> board;
-    for (const std::string& name : ranked(show, true)) {
-        Score shown = show.scores[name];
-        shown.total = show.totals[name];
-        board.push_back(scoreElement(name, shown, static_cast<int>(board.size())));
-    }
-    tell(show, Element("fs.ucl").with("uu", "").wrap("fss", std::move(board)));
+    tellBoard(show, true);
 
     const std::vector<std::string> order = ranked(show, show.round == FINAL_ROUND);
     std::vector<Element> winners;
@@ -517,6 +524,20 @@ void FashionShow::judgeRound(Show& show) {
     }
     tell(show, Element("fs.tl.ul").wrap("usr", std::move(out)));
     later(show, named * WINNER_SPACING + AFTER_WINNERS, [this](Show& next) { beginRound(next); });
+}
+
+void FashionShow::tellBoard(Show& show, bool roundCounted) {
+    std::vector<std::pair<std::string, int>> lines;
+    for (const std::string& name : playing(show))
+        lines.emplace_back(name, show.totals[name] + (roundCounted ? 0 : show.scores[name].total));
+    std::ranges::stable_sort(lines, std::greater(), &std::pair<std::string, int>::second);
+    std::vector<Element> board;
+    for (const auto& [name, points] : lines) {
+        Score shown = show.scores[name];
+        shown.total = points;
+        board.push_back(scoreElement(name, shown, static_cast<int>(board.size())));
+    }
+    tell(show, Element("fs.ucl").with("uu", "").wrap("fss", std::move(board)));
 }
 
 void FashionShow::endShow(Show& show) {

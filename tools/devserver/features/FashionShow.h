@@ -95,6 +95,8 @@ private:
     void posePhase(Show& show);
     void scriptedPoses(Show& show);
     void judgeRound(Show& show);
+    /// The score board: the contestants still in, by their points of the whole show, this round's included.
+    void tellBoard(Show& show, bool roundCounted);
     void endShow(Show& show);
     void close(int id, const std::string& reason);
     /// Counts from `count` down to 0, a message a second, then calls `then` unless the phase has moved on.

@@ -5,6 +5,7 @@
 #include "common/util/Util.h"
 #include "display/DisplayConverter.h"
 #include "display/LoadedSprite.h"
+#include "display/UtilM.h"
 #include "platform/core/Geometry.h"
 #include "platform/core/Text.h"
 #include "platform/gpu/DisplayEvent.h"
@@ -133,6 +134,9 @@ void ThemeSelectionPanel::showMode(bool multiTheme) {
         button->setTouchable(multiTheme);
     }
     unwireAll();
+    // A button that no theme of the list takes is greyed, so that nobody tries it.
+    for (const auto& button : multiTheme ? _bigButtons : _smallButtons)
+        UtilM::disableButton(button);
 }
 
 void ThemeSelectionPanel::wire(Sprite& button, const Theme& theme) {
@@ -144,7 +148,7 @@ void ThemeSelectionPanel::wire(Sprite& button, const Theme& theme) {
         if (!std::dynamic_pointer_cast<TextField>(part))
             part->setTouchable(true);
     }
-    button.setTouchable(true);
+    UtilM::enableButton(shared(&button));
     button.setName(std::to_string(theme.id));
 }
 

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "game/GameBase.h"
+
+namespace vesko {
+
+class BulkContainer;
+class InitialLoadingScreen;
+class LexiqPausePanel;
+class LexiqResultPanel;
+class WordTypeGameScreen;
+class WordTypeTutorial;
+struct GameResultData;
+
+/// The word game as the host sees it: a loading screen, the tutorial, a minute of play with its pause panel and its
+/// fever lights, and the results. It tells the host `GAME_ENDED` when the results are closed and `GAME_CANCEL` when
+/// the player gives up.
+class WordType final : public GameBase {
+public:
+    static constexpr int LEVEL = 5;
+    static constexpr Point PAUSE_PLACE{234, 145};
+
+    void start() override;
+    void replay() override;
+    void shutDown() override;
+
+    const std::shared_ptr<WordTypeGameScreen>& playScreen() const { return _playScreen; }
+
+private:
+    void build();
+    /// The fever's lights and the pause panel, made again for a replay.
+    void makePlayParts();
+    void onPartBuilt(Event& event);
+    void onPlayScreenReady();
+    void showTutorial();
+    void onTutorialBuilt();
+    void onTutorialDone();
+    void startPlay();
+    void onResume();
+    void onTutorialAsked();
+    void onQuit();
+    void pause();
+    void onDevicePause();
+    void onFeverOn();
+    void onFeverOff();
+    void onLittleFeverOn();
+    void onPlayEnded(const GameResultData& result);
+    void onResultsBuilt();
+    void onResultsClosed(Event& event);
+    void dropTutorial();
+    void dropLoadingScreen();
+    void dropPlayScreen();
+
+    std::shared_ptr<Sprite> _backdrop;
+    std::shared_ptr<InitialLoadingScreen> _loadingScreen;
+    std::shared_ptr<WordTypeGameScreen> _playScreen;
+    std::shared_ptr<WordTypeTutorial> _tutorial;
+    std::shared_ptr<LexiqPausePanel> _pausePanel;
+    std::shared_ptr<BulkContainer> _bulkContainer;
+    std::shared_ptr<LexiqResultPanel> _resultPanel;
+    bool _backdropBuilt = false;
+    bool _loadingBuilt = false;
+    bool _fontRegistered = false;
+    /// The steps towards a tutorial, which the end of play drops.
+    Scope _tutorialSteps{this};
+};
+
+} // namespace vesko

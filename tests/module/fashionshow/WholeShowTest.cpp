@@ -1,0 +1,117 @@
+#include "module/fashionshow/PoseHereIndicator.h"
+#include "platform/audio/Mixer.h"
+#include "platform/audio/Sound.h"
+#include "platform/audio/SoundChannel.h"
+#include "platform/gpu/DisplayEvent.h"
+#include "support/journey/WorldJourney.h"
+
+#include <gmock/gmock.h>
+
+namespace vesko {
+namespace {
+
+using testing::Each;
+using testing::Not;
+
+/// Whole shows on the stand-in, with its scripted host and contestants, from the lobby to the standings.
+class WholeShow : public WorldJourney {
+protected:
+    static constexpr double SHOW_PATIENCE = 120;
+
+    void openLobby() {
+        enterWorld();
+        tap("btnPlayGames");
+        require(waitFor("btnFashionShow"));
+        tap("btnFashionShow");
+        require(waitFor("hostFashionShow"));
+    }
+
+    /// Strikes the pose that the marker asks for, at the spot, as the flash goes.
+    void strikeThePose(PoseHereIndicator& marker) {
+        tap(marker.x(), marker.y());
+        require(waitUntil([] { return find("poseIcon0") && find("poseIcon0")->touchable(); }, 10));
+        wait(2.95);
+        tap("poseIcon" + std::to_string(marker.pose()));
+        require(waitUntil([&] { return !marker.poseActive(); }, 5));
+    }
+
+    std::vector<int> posePoints() const {
+        std::vector<int> points;
+        for (const auto& request : standIn.received("fs.gv.ps"))
+            points.push_back(request.number("in1"));
+        return points;
+    }
+};
+
+TEST_F(WholeShow, AContestantPosesUntilOutOrTheEnd) {
+    openLobby();
+    require(waitForText("jules"));
+    tap("row0/joinButton");
+    require(waitFor("exitShowButton", SHOW_PATIENCE));
+    shot("whole-contestant-waiting");
+
+    // Every pose asked for is struck, until the player is out or the show is over.
+    const auto asked = [] {
+        const auto marker = find<PoseHereIndicator>("poseMarker");
+        return marker && marker->poseActive() ? marker : nullptr;
+    };
+    int poses = 0;
+    while (!sees("finalResultOkButton")) {
+        require(waitUntil([&] { return asked() || sees("finalResultOkButton"); }, 3 * SHOW_PATIENCE));
+        const auto marker = asked();
+        if (!marker)
+            break;
+        strikeThePose(*marker);
+        if (++poses == 1)
+            shot("whole-contestant-posing");
+    }
+    shot("whole-contestant-standings");
+    EXPECT_TRUE(seesText("mia"));
+    EXPECT_GE(poses, 4);
+    EXPECT_EQ(posePoints().size(), static_cast<std::size_t>(poses));
+    EXPECT_THAT(posePoints(), Each(Not(0)));
+    tap("finalResultOkButton");
+    tap("exitShowButton");
+    require(waitFor("_yesButton"));
+    tap("_yesButton");
+    waitInRoom(GlobalConst::ROOM_GAMECENTER);
+}
+
+TEST_F(WholeShow, AHostStartsChoosesAndJudges) {
+    openLobby();
+    tap("hostFashionShow");
+    require(waitFor("startButton", SHOW_PATIENCE));
+    require(waitUntil([] { return find("startButton")->touchable(); }, SHOW_PATIENCE));
+    shot("whole-host-ready");
+    tap("startButton");
+
+    for (int round = 1; round <= 2; ++round) {
+        require(waitFor("themeSelectionPanel", SHOW_PATIENCE));
+        wait(0.5);
+        shot("whole-host-themes-" + std::to_string(round));
+        const auto panel = find<Sprite>("themeSelectionPanel");
+        std::shared_ptr<DisplayObject> choice;
+        for (const auto& child : panel->children()) {
+            if (child->visible() && child->touchable() && child->hasEventListener(DisplayEvent::TOUCH))
+                choice = child;
+        }
+        ASSERT_TRUE(choice);
+        tap(choice->stageBounds().center().x, choice->stageBounds().center().y);
+        require(waitUntilGone("themeSelectionPanel"));
+    }
+    EXPECT_EQ(standIn.received("fs.thm.sl.id").size(), 2u);
+    // The winners are cheered.
+    require(waitUntil(
+        [] {
+            return std::ranges::any_of(mixer().playing(),
+                                       [](const auto& channel) { return channel->sound().name() == "applause"; });
+        },
+        SHOW_PATIENCE));
+    require(waitFor("finalResultOkButton", 3 * SHOW_PATIENCE));
+    shot("whole-host-standings");
+    EXPECT_TRUE(seesText("Judge Points."));
+    EXPECT_TRUE(standIn.received("fs.gv.ps").empty());
+}
+
+} // namespace
+} // namespace vesko
