@@ -13,6 +13,9 @@ constexpr std::string_view CLIMBERS[] = {
     "../vesko-escaped", "../../vesko-escaped", "/tmp/vesko-escaped", "..", "./../..", "a/../../vesko-escaped",
 };
 
+/// How many bytes one spoiling may add to a message.
+constexpr std::size_t MAX_GROWTH = 256 << 10;
+
 constexpr std::string_view ODD_TEXTS[] = {
     "",
     " ",
@@ -219,8 +222,10 @@ void HostileMessages::spoilChildren(Element& element) {
         child.children().clear();
         child.attributes().clear();
     } else if (draw < 0.55) {
+        // A long list, but one that stays well under what a connection takes as one message.
         const Element copy = child;
-        for (int count = _chance.between(20, 400); count > 0; --count)
+        const std::size_t room = MAX_GROWTH / (copy.toXml().size() + 1);
+        for (auto count = std::min<std::size_t>(_chance.between(20, 400), room); count > 0; --count)
             children.push_back(copy);
     } else if (draw < 0.65) {
         child.setTag(pick(_names));
@@ -229,7 +234,7 @@ void HostileMessages::spoilChildren(Element& element) {
     } else if (draw < 0.9) {
         child.withText(anyValue());
     } else {
-        element.withText(std::string(200000, 'W'));
+        element.withText(std::string(MAX_GROWTH / 4, 'W'));
     }
 }
 
@@ -267,7 +272,7 @@ std::string HostileMessages::anyValue() {
     if (draw < 0.45)
         return std::string(pick(CLIMBERS));
     if (draw < 0.55)
-        return std::string(static_cast<std::size_t>(_chance.between(1000, 300000)), 'M');
+        return std::string(static_cast<std::size_t>(_chance.between(1000, MAX_GROWTH)), 'M');
     if (draw < 0.8)
         return anyNumber();
     return pick(_names);

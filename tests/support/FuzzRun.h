@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace vesko {
@@ -21,6 +22,11 @@ public:
     bool over() const;
     /// What a failure should say.
     std::string repeat() const;
+
+    /// VESKO_FUZZ_SECONDS, or the default when it is not set to a positive number.
+    static double seconds(double defaultSeconds);
+    /// VESKO_FUZZ_SEED, when it is set.
+    static std::optional<std::uint64_t> askedSeed();
 
 private:
     std::string _name;

@@ -6,6 +6,7 @@
 #include "platform/core/Chance.h"
 #include "platform/core/Number.h"
 #include "shell/sound/VcSound.h"
+#include "support/FuzzRun.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -74,11 +75,9 @@ void ScreenTour::tap(double x, double y) {
 }
 
 void ScreenTour::forEachSeed(double seconds, const std::function<void(std::uint64_t seed)>& play) {
-    if (const char* asked = std::getenv("VESKO_FUZZ_SECONDS"); asked && toNumber(asked) > 0)
-        seconds = toNumber(asked);
-    const char* only = std::getenv("VESKO_FUZZ_SEED");
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    for (std::uint64_t seed = only ? std::strtoull(only, nullptr, 10) : 1;; ++seed) {
+    const std::optional<std::uint64_t> only = FuzzRun::askedSeed();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(FuzzRun::seconds(seconds));
+    for (std::uint64_t seed = only.value_or(1);; ++seed) {
         // Printed first, so that a crash names its seed too.
         std::cerr << "VESKO_FUZZ_SEED=" << seed << std::endl;
         SCOPED_TRACE(testing::Message() << "VESKO_FUZZ_SEED=" << seed);
