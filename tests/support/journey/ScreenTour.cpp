@@ -61,18 +61,6 @@ void ScreenTour::tour() {
     }
 }
 
-void ScreenTour::tap(std::string_view name) {
-    if (stopped)
-        throw Stopped();
-    Journey::tap(name);
-}
-
-void ScreenTour::tap(double x, double y) {
-    if (stopped)
-        throw Stopped();
-    Journey::tap(x, y);
-}
-
 void ScreenTour::forEachSeed(double seconds, const std::function<void(std::uint64_t seed)>& play) {
     if (const char* asked = std::getenv("VESKO_FUZZ_SECONDS"); asked && toNumber(asked) > 0)
         seconds = toNumber(asked);

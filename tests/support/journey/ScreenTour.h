@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <stdexcept>
 #include <string_view>
 #include <vector>
 
@@ -17,11 +16,6 @@ namespace vesko {
 ///         visit.go(*this);
 class ScreenTour : public WorldJourney {
 protected:
-    /// Thrown by the next tap once the tour has been told to stop.
-    struct Stopped : std::runtime_error {
-        Stopped() : std::runtime_error("the tour was stopped") {}
-    };
-
     struct Visit {
         std::string_view name;
         /// Opens the screen, waits until it takes touches, and closes it again.
@@ -36,11 +30,6 @@ protected:
 
     /// Waits until the landing page takes touches, with no world, cover or dialog left and no tune playing.
     void expectOnAWorkingLandingPage();
-
-    /// A tap of the tour; it throws `Stopped` once `stopped` is set.
-    void tap(std::string_view name);
-    void tap(double x, double y);
-    bool stopped = false;
 
     /// Runs `play` with one seed after another, from 1, for about `seconds` of real time in all. VESKO_FUZZ_SECONDS
     /// asks for longer and VESKO_FUZZ_SEED for that seed alone. A failure, a crash included, names its seed.
