@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
+#include <stdexcept>
 
 namespace vesko {
 
@@ -40,7 +41,10 @@ const std::vector<ScreenTour::Visit>& ScreenTour::visits() {
         {"settings", [](ScreenTour& tour) { tour.openAndClose("btnSetting", "btn_save", "btn_cancel"); }},
         {"ID phone",
          [](ScreenTour& tour) {
-             const Point feet = placeOf(engine().selfAvatar()->name());
+             const auto own = engine().selfAvatar();
+             if (!own)
+                 throw std::runtime_error("the player has no avatar to tap");
+             const Point feet = placeOf(own->name());
              tour.tap(feet.x, feet.y - 50);
              tour.require(tour.waitFor("MyIDFone/btn_close", 5));
              tour.wait(CLOSING);
