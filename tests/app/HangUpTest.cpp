@@ -23,7 +23,7 @@ protected:
 };
 
 TEST_F(HangUp, AtAnyMomentThePlayerLandsOnAWorkingLandingPageAndCanComeBack) {
-    forEachSeed(45, [this](std::uint64_t seed) {
+    forEachSeed("hanging up", 45, [this](std::uint64_t seed) {
         Chance moment;
         moment.seed(seed);
         const int frames = moment.between(1, JOURNEY_FRAMES);

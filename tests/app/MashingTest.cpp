@@ -151,7 +151,7 @@ protected:
 
 TEST_F(Mashing, NoScreenBreaksUnderAChildsFingers) {
     const auto outside = listing(std::filesystem::current_path());
-    forEachSeed(45, [this, &outside](std::uint64_t seed) {
+    forEachSeed("mashing", 45, [this, &outside](std::uint64_t seed) {
         // Half of the children start in the game centre, the others at the landing page.
         if (seed % 2 == 1)
             enterWorld();

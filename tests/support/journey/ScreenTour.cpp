@@ -4,11 +4,9 @@
 #include "platform/audio/Sound.h"
 #include "platform/audio/SoundChannel.h"
 #include "platform/core/Chance.h"
-#include "platform/core/Number.h"
 #include "shell/sound/VcSound.h"
+#include "support/FuzzRun.h"
 
-#include <chrono>
-#include <cstdlib>
 #include <iostream>
 #include <stdexcept>
 
@@ -65,14 +63,12 @@ void ScreenTour::tour() {
     }
 }
 
-void ScreenTour::forEachSeed(double seconds, const std::function<void(std::uint64_t seed)>& play) {
-    if (const char* asked = std::getenv("VESKO_FUZZ_SECONDS"); asked && toNumber(asked) > 0)
-        seconds = toNumber(asked);
-    const char* only = std::getenv("VESKO_FUZZ_SEED");
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    for (std::uint64_t seed = only ? std::strtoull(only, nullptr, 10) : 1;; ++seed) {
-        // Printed first, so that a crash names its seed too.
-        std::cerr << "VESKO_FUZZ_SEED=" << seed << std::endl;
+void ScreenTour::forEachSeed(std::string_view name, double seconds,
+                             const std::function<void(std::uint64_t seed)>& play) {
+    const FuzzRun run(name, seconds);
+    for (std::uint64_t seed = run.seed();; ++seed) {
+        // Printed first, so that a crash names its seed too; that seed then comes first when repeated.
+        std::cerr << name << " with VESKO_FUZZ_SEED=" << seed << std::endl;
         SCOPED_TRACE(testing::Message() << "VESKO_FUZZ_SEED=" << seed);
         renewApp();
         chance().seed(seed);
@@ -82,7 +78,7 @@ void ScreenTour::forEachSeed(double seconds, const std::function<void(std::uint6
         } catch (const std::exception& error) {
             ADD_FAILURE() << error.what();
         }
-        if (HasFailure() || only || std::chrono::steady_clock::now() > end)
+        if (HasFailure() || run.over())
             break;
     }
 }

@@ -31,9 +31,9 @@ protected:
     /// Waits until the landing page takes touches, with no world, cover or dialog left and no tune playing.
     void expectOnAWorkingLandingPage();
 
-    /// Runs `play` with one seed after another, from 1, for about `seconds` of real time in all. VESKO_FUZZ_SECONDS
-    /// asks for longer and VESKO_FUZZ_SEED for that seed alone. A failure, a crash included, names its seed.
-    void forEachSeed(double seconds, const std::function<void(std::uint64_t seed)>& play);
+    /// Runs `play` with one seed after another, each on a new app, for about `seconds` of real time in all or until a
+    /// failure, which names its seed; VESKO_FUZZ_SEED starts there and VESKO_FUZZ_SECONDS runs longer.
+    void forEachSeed(std::string_view name, double seconds, const std::function<void(std::uint64_t seed)>& play);
 
     void waitUntilFree();
     /// Taps `opener`, waits until `shown` is there and has settled, then taps `closer`.
