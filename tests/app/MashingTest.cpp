@@ -117,6 +117,11 @@ protected:
             return;
         Point at = from;
         down(at.x, at.y);
+        // Now and then a second finger presses somewhere else while the first one moves.
+        const Point other = randomPoint();
+        const bool twoFingers = moves.random() < 0.3 && allowed(other);
+        if (twoFingers)
+            down(other.x, other.y, 1);
         for (int step = moves.between(1, 8); step > 0; --step) {
             at = {at.x + (moves.random() - 0.5) * 300, at.y + (moves.random() - 0.5) * 300};
             move(at.x, at.y);
@@ -125,6 +130,8 @@ protected:
         if (!allowed(at))
             at = from;
         up(at.x, at.y);
+        if (twoFingers)
+            up(other.x, other.y, 1);
     }
 
     void typeSomething() {
@@ -144,7 +151,7 @@ protected:
 
 TEST_F(Mashing, NoScreenBreaksUnderAChildsFingers) {
     const auto outside = listing(std::filesystem::current_path());
-    forEachSeed(45, [this, &outside](std::uint64_t seed) {
+    forEachSeed("mashing", 45, [this, &outside](std::uint64_t seed) {
         // Half of the children start in the game centre, the others at the landing page.
         if (seed % 2 == 1)
             enterWorld();

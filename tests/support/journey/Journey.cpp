@@ -36,7 +36,15 @@ void Journey::renewApp() {
 }
 
 void Journey::tap(std::string_view name) {
+    if (stopped)
+        throw Stopped();
     expectDone(driver.tap(name));
+}
+
+void Journey::tap(double x, double y) {
+    if (stopped)
+        throw Stopped();
+    driver.tap(Point{x, y});
 }
 
 void Journey::type(std::string_view text) {

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace vesko {
 
 /// The real app, offscreen, against the stand-in world: on stepped clocks and seeded chance, with a data folder of its
@@ -33,8 +35,14 @@ protected:
     /// Ends the app and sets up a new one on the same data folder, ready for `launch`.
     void renewApp();
 
+    /// Thrown by the next tap once `stopped` is set, so that a journey cut short by the test goes no further.
+    struct Stopped : std::runtime_error {
+        Stopped() : std::runtime_error("the journey was stopped") {}
+    };
+    bool stopped = false;
+
     void tap(std::string_view name);
-    void tap(double x, double y) { driver.tap(Point{x, y}); }
+    void tap(double x, double y);
     void down(double x, double y, int finger = 0) { driver.touch(TouchPhase::Began, {x, y}, finger); }
     void move(double x, double y, int finger = 0) { driver.touch(TouchPhase::Moved, {x, y}, finger); }
     void up(double x, double y, int finger = 0) { driver.touch(TouchPhase::Ended, {x, y}, finger); }

@@ -4,13 +4,11 @@
 #include "platform/audio/Sound.h"
 #include "platform/audio/SoundChannel.h"
 #include "platform/core/Chance.h"
-#include "platform/core/Number.h"
 #include "shell/sound/VcSound.h"
 #include "support/FuzzRun.h"
 
-#include <chrono>
-#include <cstdlib>
 #include <iostream>
+#include <stdexcept>
 
 namespace vesko {
 
@@ -41,7 +39,10 @@ const std::vector<ScreenTour::Visit>& ScreenTour::visits() {
         {"settings", [](ScreenTour& tour) { tour.openAndClose("btnSetting", "btn_save", "btn_cancel"); }},
         {"ID phone",
          [](ScreenTour& tour) {
-             const Point feet = placeOf(engine().selfAvatar()->name());
+             const auto own = engine().selfAvatar();
+             if (!own)
+                 throw std::runtime_error("the player has no avatar to tap");
+             const Point feet = placeOf(own->name());
              tour.tap(feet.x, feet.y - 50);
              tour.require(tour.waitFor("MyIDFone/btn_close", 5));
              tour.wait(CLOSING);
@@ -62,24 +63,12 @@ void ScreenTour::tour() {
     }
 }
 
-void ScreenTour::tap(std::string_view name) {
-    if (stopped)
-        throw Stopped();
-    Journey::tap(name);
-}
-
-void ScreenTour::tap(double x, double y) {
-    if (stopped)
-        throw Stopped();
-    Journey::tap(x, y);
-}
-
-void ScreenTour::forEachSeed(double seconds, const std::function<void(std::uint64_t seed)>& play) {
-    const std::optional<std::uint64_t> only = FuzzRun::askedSeed();
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(FuzzRun::seconds(seconds));
-    for (std::uint64_t seed = only.value_or(1);; ++seed) {
-        // Printed first, so that a crash names its seed too.
-        std::cerr << "VESKO_FUZZ_SEED=" << seed << std::endl;
+void ScreenTour::forEachSeed(std::string_view name, double seconds,
+                             const std::function<void(std::uint64_t seed)>& play) {
+    const FuzzRun run(name, seconds);
+    for (std::uint64_t seed = run.seed();; ++seed) {
+        // Printed first, so that a crash names its seed too; that seed then comes first when repeated.
+        std::cerr << name << " with VESKO_FUZZ_SEED=" << seed << std::endl;
         SCOPED_TRACE(testing::Message() << "VESKO_FUZZ_SEED=" << seed);
         renewApp();
         chance().seed(seed);
@@ -89,7 +78,7 @@ void ScreenTour::forEachSeed(double seconds, const std::function<void(std::uint6
         } catch (const std::exception& error) {
             ADD_FAILURE() << error.what();
         }
-        if (HasFailure() || only || std::chrono::steady_clock::now() > end)
+        if (HasFailure() || run.over())
             break;
     }
 }

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <stdexcept>
 #include <string_view>
 #include <vector>
 
@@ -17,11 +16,6 @@ namespace vesko {
 ///         visit.go(*this);
 class ScreenTour : public WorldJourney {
 protected:
-    /// Thrown by the next tap once the tour has been told to stop.
-    struct Stopped : std::runtime_error {
-        Stopped() : std::runtime_error("the tour was stopped") {}
-    };
-
     struct Visit {
         std::string_view name;
         /// Opens the screen, waits until it takes touches, and closes it again.
@@ -37,14 +31,9 @@ protected:
     /// Waits until the landing page takes touches, with no world, cover or dialog left and no tune playing.
     void expectOnAWorkingLandingPage();
 
-    /// A tap of the tour; it throws `Stopped` once `stopped` is set.
-    void tap(std::string_view name);
-    void tap(double x, double y);
-    bool stopped = false;
-
-    /// Runs `play` with one seed after another, from 1, for about `seconds` of real time in all. VESKO_FUZZ_SECONDS
-    /// asks for longer and VESKO_FUZZ_SEED for that seed alone. A failure, a crash included, names its seed.
-    void forEachSeed(double seconds, const std::function<void(std::uint64_t seed)>& play);
+    /// Runs `play` with one seed after another, each on a new app, for about `seconds` of real time in all or until a
+    /// failure, which names its seed; VESKO_FUZZ_SEED starts there and VESKO_FUZZ_SECONDS runs longer.
+    void forEachSeed(std::string_view name, double seconds, const std::function<void(std::uint64_t seed)>& play);
 
     void waitUntilFree();
     /// Taps `opener`, waits until `shown` is there and has settled, then taps `closer`.
