@@ -267,6 +267,8 @@ TEST_F(WordGame, GoingToTheBackgroundPausesTheGame) {
 
 TEST_F(WordGame, QuittingReportsLevelNoughtAndScoreOneAndShowsNoResults) {
     enterWorld();
+    // The room's pictures come over the network, and on a busy machine some land after the room is drawn.
+    require(awaitDownloads());
     const LiveCounts before = LiveCounts::now();
     pickWordGame();
     passTutorial();
@@ -282,6 +284,7 @@ TEST_F(WordGame, QuittingReportsLevelNoughtAndScoreOneAndShowsNoResults) {
     EXPECT_EQ(ends[0].attribute("gi"), "1");
     EXPECT_TRUE(sees("btnPlayGames"));
     wait(1);
+    require(awaitDownloads());
     EXPECT_EQ(LiveCounts::now().textures, before.textures) << "the game frees what it made";
 }
 
