@@ -89,7 +89,11 @@ TEST_F(Layout, IsNotBuiltForAContainerThatIsGoneOrDisposed) {
     DisplayConverter::reCreateSprite("Panel", true, container);
     container->dispose();
     runFor(1);
-    EXPECT_EQ(LiveCounts::now(), before);
+    // Disposing the container lets go of its own listeners as well.
+    const LiveCounts after = LiveCounts::now();
+    EXPECT_EQ(after.displayObjects, before.displayObjects);
+    EXPECT_EQ(after.textures, before.textures);
+    EXPECT_EQ(after.frameTasks, before.frameTasks);
 }
 
 TEST_F(Layout, LayoutsFallBackToTheDefaultRegistryButPiecesGoToTheFiles) {

@@ -6,8 +6,15 @@
 
 namespace vesko::devserver {
 
-ClientSession::ClientSession(std::unique_ptr<Link> link, std::function<void(std::string)> reportFault)
-    : _link(std::move(link)), _reportFault(std::move(reportFault)) {}
+ClientSession::ClientSession(std::unique_ptr<Link> link, std::function<void(std::string)> reportFault,
+                             std::function<void(std::string_view)> reportSent)
+    : _link(std::move(link)), _reportFault(std::move(reportFault)), _reportSent(std::move(reportSent)) {}
+
+void ClientSession::sendText(std::string_view message) {
+    if (_reportSent)
+        _reportSent(message);
+    _link->send(message);
+}
 
 std::vector<Element> ClientSession::takeRequests() {
     std::vector<Element> requests;

@@ -10,9 +10,11 @@ namespace vesko::devserver {
 /// A client on a connection. A frame with a wrong form, counter or digest is reported and ends the connection.
 class ClientSession final : public Session {
 public:
-    ClientSession(std::unique_ptr<Link> link, std::function<void(std::string)> reportFault);
+    /// `reportSent`, when given, sees every message before it leaves.
+    ClientSession(std::unique_ptr<Link> link, std::function<void(std::string)> reportFault,
+                  std::function<void(std::string_view)> reportSent = {});
 
-    void sendText(std::string_view message) override { _link->send(message); }
+    void sendText(std::string_view message) override;
     std::vector<Element> takeRequests() override;
     bool isOpen() const override { return _link->isOpen(); }
     void close() override { _link->close(); }
@@ -24,6 +26,7 @@ private:
 
     std::unique_ptr<Link> _link;
     std::function<void(std::string)> _reportFault;
+    std::function<void(std::string_view)> _reportSent;
     int _frameCount = 0;
 };
 

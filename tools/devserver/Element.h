@@ -33,6 +33,11 @@ public:
     /// All of its own text and CDATA sections, joined.
     const std::string& text() const { return _text; }
     const std::vector<Element>& children() const { return _children; }
+    /// In the order written; a test changes them freely to make a message that a server would not send.
+    const std::vector<std::pair<std::string, std::string>>& attributes() const { return _attributes; }
+    std::vector<std::pair<std::string, std::string>>& attributes() { return _attributes; }
+    std::vector<Element>& children() { return _children; }
+    void setTag(std::string tag) { _tag = std::move(tag); }
 
     bool has(std::string_view name) const;
     std::string attribute(std::string_view name, std::string_view fallback = {}) const;

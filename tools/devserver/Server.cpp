@@ -101,10 +101,16 @@ std::shared_ptr<ScriptedPlayer> Server::addPlayer(Account& account, std::string 
 void Server::acceptClients() {
     for (std::unique_ptr<Link>& link : _ports.accept()) {
         const auto gameServer = std::ranges::find(_world.servers, link->port(), &GameServer::port);
-        auto session = std::make_shared<ClientSession>(std::move(link), [this](std::string fault) {
-            if (onFault)
-                onFault(std::move(fault));
-        });
+        auto session = std::make_shared<ClientSession>(
+            std::move(link),
+            [this](std::string fault) {
+                if (onFault)
+                    onFault(std::move(fault));
+            },
+            [this](std::string_view message) {
+                if (onSent)
+                    onSent(message);
+            });
         if (gameServer != _world.servers.end())
             session->serverName = gameServer->name;
         _sessions.push_back(std::move(session));

@@ -84,6 +84,8 @@ public:
     std::function<bool(Session&, const Element&)> onRequest;
     /// Is told why a client's frame was rejected.
     std::function<void(std::string)> onFault;
+    /// Sees each message that goes to a client on a connection.
+    std::function<void(std::string_view)> onSent;
 
 private:
     struct Service {

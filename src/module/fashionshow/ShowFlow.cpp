@@ -254,6 +254,9 @@ void ShowFlow::clearThemeTexts(bool hideCount) {
 
 void ShowFlow::startRound() {
     const auto& status = *_context.statusScreen;
+    // Last round's winner leaves the screen as the next round begins.
+    if (_context.stageTV)
+        _context.stageTV->removeAvatar();
     if (const auto hint = status.multiThemeExplanation())
         hint->setVisible(false);
     ++_context.round;
@@ -268,6 +271,9 @@ void ShowFlow::startRound() {
 
 void ShowFlow::startFinalRound() {
     const auto& status = *_context.statusScreen;
+    // Last round's winner leaves the screen as the next round begins.
+    if (_context.stageTV)
+        _context.stageTV->removeAvatar();
     if (const auto hint = status.multiThemeExplanation())
         hint->setVisible(false);
     if (!_context.isHost) {

@@ -55,7 +55,10 @@ void ShowPosing::setUp() {
     _marker->setName("poseMarker");
     _marker->setSoundManager(_context.sounds);
     _marker->setFailCallBack([this] { onFailedToPose(); });
-    _marker->addEventListener(EventType::POSE_ENABLED, this, [this] { _stage.setEnablePoseIcons(true, true); });
+    _marker->addEventListener(EventType::POSE_ENABLED, this, [this] {
+        if (_context.plays(ShowStage::ownUser()) && _context.gameState == FashionShowState::USERS_POSING)
+            _stage.setEnablePoseIcons(true, true);
+    });
 }
 
 void ShowPosing::placeMarkerOutOfView() {

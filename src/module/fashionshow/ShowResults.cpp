@@ -131,6 +131,8 @@ void ShowResults::announceWinner(const std::string& user) {
     write(status.midText(), user);
     write(status.themeDifficulty(), "");
     write(status.descriptionText(), "");
+    // The one announced before leaves even when this one cannot be shown: no name stands beside another's avatar.
+    _context.stageTV->removeAvatar();
     ShowStage::undim(user);
     const auto avatar = ShowStage::avatarOf(user);
     if (!avatar)
@@ -145,7 +147,8 @@ void ShowResults::announceWinner(const std::string& user) {
                                  if (!loaded.avatar || !_context.stageTV)
                                      return;
                                  _winnerCopy = loaded.avatar;
-                                 _context.stageTV->setAvatar(*_winnerCopy);
+                                 // The copy stands where the name is written; its own name tag tells it.
+                                 _context.stageTV->setAvatar(*_winnerCopy, _context.statusScreen->midText());
                                  _winnerCopy->setX(WINNER_COPY_X);
                                  _winnerCopy->setY(_winnerCopy->height() / 2 + WINNER_COPY_TOP);
                                  _winnerCopy->hideShadow();

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "platform/core/Counted.h"
 #include "platform/core/Task.h"
 
 namespace vesko {
 
-/// A task that the frame clock advances.
-class FrameTask : public Task {
+/// A task that the frame clock advances. Ended tasks are counted until the clock lets go of them on its next frame.
+class FrameTask : public Task, public Counted<FrameTask> {
 public:
     using Task::Task;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <iosfwd>
+
 namespace vesko {
 
 /// What is alive in the whole process, so that a test can show that opening and closing a screen leaves nothing.
@@ -9,9 +11,13 @@ struct LiveCounts {
     /// make theirs only when they are first drawn.
     long textures = 0;
     long textureBytes = 0;
+    /// Event, signal and per-frame listeners; and the delayed calls, tweens and per-frame calls of any frame clock.
+    long listeners = 0;
+    long frameTasks = 0;
 
     static LiveCounts now();
     bool operator==(const LiveCounts&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const LiveCounts& counts);
 };
 
 } // namespace vesko

@@ -10,7 +10,11 @@ FramePacer::FramePacer(double secondsPerFrame)
     : _period(std::chrono::duration_cast<Clock::duration>(Seconds(secondsPerFrame))) {}
 
 double FramePacer::awaitFrame() {
-    _due = std::max(_due + _period, Clock::now());
+    return awaitFrame(Seconds(_period).count());
+}
+
+double FramePacer::awaitFrame(double secondsPerFrame) {
+    _due = std::max(_due + std::chrono::duration_cast<Clock::duration>(Seconds(secondsPerFrame)), Clock::now());
     std::this_thread::sleep_until(_due);
     const Clock::time_point now = Clock::now();
     return Seconds(now - std::exchange(_last, now)).count();

@@ -11,6 +11,8 @@ public:
 
     /// Sleeps until the next frame is due, and gives the seconds since the one before.
     double awaitFrame();
+    /// The same, when this frame comes `secondsPerFrame` after the one before.
+    double awaitFrame(double secondsPerFrame);
 
 private:
     using Clock = std::chrono::steady_clock;

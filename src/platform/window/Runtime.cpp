@@ -14,6 +14,13 @@
 
 namespace vesko {
 
+namespace {
+
+/// How often a stopped app looks at its sockets and timers: often enough for a keep-alive, seldom enough to sleep.
+constexpr double STOPPED_TURN = 0.1;
+
+} // namespace
+
 Runtime::Runtime(ScreenSettings settings)
     : _settings(std::move(settings)), _stage(std::make_shared<Stage>(STAGE_WIDTH, STAGE_HEIGHT)) {
     _overlay = std::make_shared<NativeOverlay>(*_stage, Point{1.0 * _settings.width, 1.0 * _settings.height});
@@ -61,7 +68,8 @@ std::optional<Failure> Runtime::run() {
 
     FramePacer pacer(FrameClock::FRAME);
     while (!_exited) {
-        const double elapsed = pacer.awaitFrame();
+        const double elapsed = pacer.awaitFrame(started() ? FrameClock::FRAME : STOPPED_TURN);
+        ++_turns;
         _window->deliverEvents(*this);
         eventLoop().step(elapsed);
         _window->setTyping(_overlay->focus() != nullptr);
@@ -70,6 +78,7 @@ std::optional<Failure> Runtime::run() {
         if (auto failure = drawFrame())
             return failure;
         _window->present();
+        ++_framesDrawn;
     }
     return std::nullopt;
 }

@@ -70,8 +70,12 @@ public:
 
     /// Opens the window, shows the start-up picture, sends `CONTEXT_CREATED` and makes the root screen.
     std::optional<Failure> launch();
-    /// Runs frames in real time until `exit`, or until the window is closed.
+    /// Runs frames in real time until `exit`, or until the window is closed. While stopped it draws nothing and wakes
+    /// only ten times a second, for the sockets and the millisecond timers.
     std::optional<Failure> run();
+    /// Turns of `run`'s loop, and the frames that they drew.
+    long turns() const { return _turns; }
+    long framesDrawn() const { return _framesDrawn; }
 
     /// Input, from the window or from whoever drives the app. Points are in design pixels.
     void touch(int id, TouchPhase phase, Point position);
@@ -102,6 +106,8 @@ private:
     bool _active = true;
     bool _contextLost = false;
     bool _exited = false;
+    long _turns = 0;
+    long _framesDrawn = 0;
 };
 
 /// The running app's runtime; an offscreen one is made on first use when the app has provided none.

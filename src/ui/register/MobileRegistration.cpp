@@ -195,11 +195,20 @@ void MobileRegistration::onRequestPlay() {
                                  *avatar, *referrer);
     if (const auto play = UtilM::getChild<Button>(mRegistration, "btn_play"))
         play->setEnabled(false);
+    mSignUpSent = true;
     mAnswer.start();
 }
 
-void MobileRegistration::onRegistered() {
+bool MobileRegistration::takeAnswer() {
+    if (!std::exchange(mSignUpSent, false))
+        return false;
     mAnswer.stop();
+    return true;
+}
+
+void MobileRegistration::onRegistered() {
+    if (!takeAnswer())
+        return;
     LorvaneConfig& config = LorvaneConfig::i();
     config.UN = mSentName;
     config.PW = mSentPassword;
@@ -211,20 +220,23 @@ void MobileRegistration::onRegistered() {
 }
 
 void MobileRegistration::onRefused() {
-    mAnswer.stop();
+    if (!takeAnswer())
+        return;
     mInputUserData->showAlert("Sorry,\nPlease check the form and try again.", InputUserData::Topic::Username);
     reopenForm();
 }
 
 void MobileRegistration::onNameTaken() {
-    mAnswer.stop();
+    if (!takeAnswer())
+        return;
     mInputUserData->showMark("mc_check_username", true);
     mInputUserData->showAlert("Sorry,\nThis username is already existed!", InputUserData::Topic::Username);
     reopenForm();
 }
 
 void MobileRegistration::onAwaitingActivation() {
-    mAnswer.stop();
+    if (!takeAnswer())
+        return;
     mInputUserData->showAlert("Nearly there!\nA grown-up must say yes in the e-mail we sent first.",
                               InputUserData::Topic::Email);
     reopenForm();

@@ -40,6 +40,8 @@ private:
     void openWebPage(std::string_view page);
     void onRequestPlay();
 
+    /// True once for each sign-up sent: an answer that nobody asked for is ignored.
+    bool takeAnswer();
     void onRegistered();
     void onRefused();
     void onNameTaken();
@@ -56,6 +58,7 @@ private:
     /// What the latest registration sent, which the login after it uses.
     std::string mSentName;
     std::string mSentPassword;
+    bool mSignUpSent = false;
     bool mClosed = false;
     AnswerWait mAnswer{this, [this] { shutDown(); }};
 };

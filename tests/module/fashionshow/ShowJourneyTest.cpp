@@ -1,6 +1,7 @@
 #include "module/fashionshow/PoseHereIndicator.h"
 #include "platform/audio/Mixer.h"
 #include "platform/audio/Sound.h"
+#include "platform/gpu/TextField.h"
 #include "support/journey/WorldJourney.h"
 
 #include <gmock/gmock.h>
@@ -142,7 +143,22 @@ TEST_F(Show, TheHostWaitsStartsAndChoosesATheme) {
     EXPECT_FALSE(find("poseIcon0"));
     EXPECT_THAT(standIn.received("fs.gv.ps"), IsEmpty());
     hear(Element("fs.wsl").with("del", 0).with("rnd", 1).wrap("fss", std::vector{score("mia", 9)}), 4.5);
-    EXPECT_EQ(textOf("midText"), "mia");
+    EXPECT_TRUE(sees("stageTV/avatar_mia"));
+
+    // A host who lets the choice run out: the panel closes at 0, nothing is chosen, and it opens again next round.
+    // Last round's winner has left the screen by then.
+    hear(state("WAITING_FOR_THEME"));
+    EXPECT_FALSE(sees("stageTV/avatar_mia"));
+    const auto themes = Element("fs.evt.thm.sl").wrap("thm", std::vector{theme(21, "day/night", 2)});
+    hear(themes);
+    hear(timer("WAITING_FOR_THEME", 1, 30));
+    ASSERT_TRUE(waitFor("21"));
+    EXPECT_EQ(textOf("timeLeft"), "Time Left: 1");
+    hear(timer("WAITING_FOR_THEME", 0, 30));
+    EXPECT_FALSE(sees("21"));
+    EXPECT_THAT(sent("fs.thm.sl.id", "in1"), ElementsAre("12"));
+    hear(themes);
+    EXPECT_TRUE(waitFor("21"));
 }
 
 /// A contestant's round: the theme, dressing up, the own score, and four poses struck on time, late, wrong and not
@@ -175,6 +191,14 @@ TEST_F(Show, AContestantDressesUpPosesAndIsScored) {
     EXPECT_EQ(textOf("timerNotification/timeLeft"), "Time Left: 11");
     EXPECT_GE(boxOf("timerNotification/theme").y, 0);
     shot("show-dressing");
+    // Green while more than a third of the time is left, red from the first count that is not.
+    const auto timeLeft = find<TextField>("timerNotification/timeLeft");
+    ASSERT_TRUE(timeLeft);
+    EXPECT_EQ(timeLeft->color(), 0x006600u);
+    hear(timer("WAITING_FOR_EVERYONE_TO_DRESSUP", 10, 30));
+    EXPECT_EQ(timeLeft->color(), 0xFF0000u);
+    hear(timer("WAITING_FOR_EVERYONE_TO_DRESSUP", 0, 30));
+    EXPECT_EQ(textOf("timerNotification/timeLeft"), "Out Of Time");
     tap("btn_close");
     require(waitUntilGone("btn_close", 10));
     wait(1);
@@ -230,15 +254,26 @@ TEST_F(Show, AnEliminatedPlayerWatchesTheFinalAndSeesTheStandings) {
     hear(state("WAITING_FOR_THEME"));
     hear(Element("fs.thm.sl.ok").wrap("tm", theme(12, "sporty")), 4);
 
+    // The posing time runs out while a pose is still counting: its count goes no further and brings the icons back
+    // over the chat bar no more.
+    hear(Element("fs.spp").with("dl", 0));
+    hear(Element("fs.nw").with("pc", 1), 0.5);
+    hear(timer("USERS_POSING", 0, 30), 7);
+    EXPECT_FALSE(find("poseIcon0"));
+    EXPECT_TRUE(sees("btnInventory"));
+
     hear(Element("fs.wsl").with("del", 0).with("rnd", 1).wrap("fss", std::vector{score("pip", 80), score("leo", 70)}));
     wait(4);
     EXPECT_EQ(textOf("statusText"), "Winners For Round 1:");
-    EXPECT_EQ(textOf("midText"), "pip");
-    wait(4);
-    EXPECT_EQ(textOf("midText"), "leo");
+    // The winner's copy stands where the name was written; its own tag tells the name.
+    EXPECT_TRUE(sees("stageTV/avatar_pip"));
+    EXPECT_FALSE(sees("midText"));
     shot("show-winners");
+    // A winner who is not in the room has no copy: the one before goes, and the name shows.
+    wait(4);
+    EXPECT_FALSE(sees("stageTV/avatar_pip"));
+    EXPECT_EQ(textOf("midText"), "leo");
 
-    hear(timer("USERS_POSING", 0, 30));
     hear(Element("fs.tl.ul").wrap("usr", Element("usr").with("id", "mia")));
     const Point out = placeOf("mia");
     EXPECT_TRUE(out.x >= 340 && out.x <= 675 && out.y >= 410 && out.y <= 480) << out.x << " " << out.y;
@@ -247,6 +282,7 @@ TEST_F(Show, AnEliminatedPlayerWatchesTheFinalAndSeesTheStandings) {
     standIn.clearReceived();
     hear(state("WAITING_FOR_THEME"));
     hear(Element("fs.thm.sl.ok").wrap("tm", theme(14, "beach/party", 2)), 4);
+    EXPECT_EQ(textOf("midText"), "BEACH/PARTY");
     EXPECT_FALSE(find("btnInventory")->touchable());
     EXPECT_TRUE(seesText("Either theme is ok, use both themes for lots of points!!"));
     hear(Element("fs.spp").with("dl", 0));

@@ -64,7 +64,9 @@ protected:
         require(waitUntil([&] { return find<Sprite>(card)->y() == 0; }));
     }
     static bool hasPortrait(std::string_view card) {
-        const auto holder = find<Sprite>(std::string(card) + "/mc_img");
+        std::string path(card);
+        path += "/mc_img";
+        const auto holder = find<Sprite>(path);
         return holder && holder->numChildren() == 1;
     }
 

@@ -41,6 +41,18 @@ TEST_F(RuntimeInstance, LoopRunsTimersButNoFramesWhileStopped) {
     EXPECT_EQ(steps, "timer frame");
 }
 
+TEST_F(RuntimeInstance, WhileStoppedTheLoopDrawsNothingAndMostlySleeps) {
+    runtime().stop();
+    timers().after(owner, 500, [] { runtime().start(); });
+    frameClock().delayCall(owner, 0, [] { runtime().exit(); });
+
+    ASSERT_FALSE(runtime().run());
+
+    // A turn every tenth of a second, where a running loop would have taken thirty.
+    EXPECT_LE(runtime().turns(), 8);
+    EXPECT_EQ(runtime().framesDrawn(), 1) << "only the frame after the start";
+}
+
 TEST_F(RuntimeInstance, BackKeyEndsTheAppUnlessPrevented) {
     runtime().addEventListener(Runtime::KEY_DOWN, &owner, [](Event& event) { event.preventDefault(); });
     runtime().pressKey(Key::Back);

@@ -32,6 +32,10 @@ std::vector<Element> StandIn::Player::heard(std::string_view tag) const {
 
 StandIn::StandIn(devserver::Options options) : _server(onOwnAddress(std::move(options))) {
     _server.onRequest = std::bind_front(&StandIn::admit, this);
+    _server.onSent = [this](std::string_view message) {
+        if (!_pushing)
+            _sent.emplace_back(message);
+    };
     _server.onFault = [](const std::string& fault) { ADD_FAILURE() << "The stand-in says: " << fault; };
     _server.web().onFetch([this](const std::string& path) {
         const std::lock_guard lock(_fetchedLock);
@@ -82,7 +86,9 @@ void StandIn::push(std::string_view text) {
     step();
     const std::vector<devserver::Session*> open = clients();
     ASSERT_FALSE(open.empty()) << "No client is connected to be sent " << text;
+    _pushing = true;
     open.back()->sendText(text);
+    _pushing = false;
 }
 
 void StandIn::refuse(std::string tag, std::string reply) {

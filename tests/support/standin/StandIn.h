@@ -47,6 +47,8 @@ public:
     std::vector<Element> received(std::string_view tag) const;
     std::vector<std::string> receivedTags() const;
     void clearReceived() { _received.clear(); }
+    /// Every message that the server has sent to clients on a connection, oldest first; what push() sent is left out.
+    const std::vector<std::string>& sent() const { return _sent; }
     /// The paths that the web server has been asked for.
     std::vector<std::string> fetched() const;
 
@@ -71,6 +73,8 @@ private:
     bool admit(devserver::Session& session, const Element& request);
 
     std::vector<Element> _received;
+    std::vector<std::string> _sent;
+    bool _pushing = false;
     std::map<std::string, std::string> _overrides;
     mutable std::mutex _fetchedLock;
     std::vector<std::string> _fetched;

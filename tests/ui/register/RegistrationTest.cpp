@@ -189,6 +189,22 @@ TEST_F(Registration, EachRefusalIsToldAndLeavesTheFormUsable) {
     EXPECT_TRUE(worldIsFree());
 }
 
+TEST_F(Registration, AnswersToNoSignUpAreIgnoredBeforeAndAfterTheFormIsUp) {
+    const std::string_view answers[] = {"<reg.us.iv/>", "<reg.us.ae/>", "<reg.us.ok.ac/>", "<reg.us.ok/>"};
+    openLandingPage();
+    tap("btnJoin");
+    ASSERT_TRUE(waitUntil([this] { return standIn.connectionCount() > 0; }));
+    for (const std::string_view answer : answers)
+        standIn.push(answer);
+    ASSERT_TRUE(waitUntil([] { return allLooksShown(); }));
+    for (const std::string_view answer : answers)
+        standIn.push(answer);
+    wait(2);
+    EXPECT_TRUE(sees("registrationView") && sees("txt_name"));
+    EXPECT_FALSE(seesText("Please check the form"));
+    EXPECT_TRUE(standIn.received("log.us").empty());
+}
+
 TEST_F(Registration, TheMarksSayWhichFieldsAreNotAcceptedYet) {
     openRegistration();
     for (const char* mark : {"mc_check_username", "mc_check_pw", "mc_check_pwConfirm", "mc_check_email"})

@@ -13,15 +13,14 @@ constexpr double ANNOUNCE_DELAY = 0.1;
 } // namespace
 
 StageTV::StageTV() {
+    setName("stageTV");
     frameClock().delayCall(this, ANNOUNCE_DELAY, [this] { dispatchEvent(EventType::SPRITE_GENERATED); });
 }
 
 void StageTV::setDisplay(const std::shared_ptr<DisplayObject>& panel) {
+    removeAvatar();
     if (_panel)
         removeChild(_panel);
-    if (_avatar)
-        removeChild(_avatar);
-    _avatar = nullptr;
     _panel = panel;
     if (!panel)
         return;
@@ -29,12 +28,24 @@ void StageTV::setDisplay(const std::shared_ptr<DisplayObject>& panel) {
     addChild(panel);
 }
 
-void StageTV::setAvatar(const IRasterAvatar& avatar) {
+void StageTV::setAvatar(const IRasterAvatar& avatar, const std::shared_ptr<DisplayObject>& covered) {
+    removeAvatar();
+    _avatar = avatar.avatar();
+    if (!_avatar)
+        return;
+    addChild(_avatar);
+    _covered = covered;
+    if (_covered)
+        _covered->setVisible(false);
+}
+
+void StageTV::removeAvatar() {
     if (_avatar)
         removeChild(_avatar);
-    _avatar = avatar.avatar();
-    if (_avatar)
-        addChild(_avatar);
+    _avatar = nullptr;
+    if (_covered)
+        _covered->setVisible(true);
+    _covered = nullptr;
 }
 
 } // namespace vesko

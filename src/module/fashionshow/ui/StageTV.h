@@ -17,12 +17,16 @@ public:
 
     /// Takes the panel and the avatar shown so far off the screen, and shows `panel` from the corner.
     void setDisplay(const std::shared_ptr<DisplayObject>& panel);
-    /// Shows the avatar's sprite above the panel, in place of the avatar shown so far.
-    void setAvatar(const IRasterAvatar& avatar);
+    /// Shows the avatar's sprite above the panel, in place of the avatar shown so far. `covered`, a part of the
+    /// panel that the avatar would stand on, is hidden for as long as the avatar is shown.
+    void setAvatar(const IRasterAvatar& avatar, const std::shared_ptr<DisplayObject>& covered = nullptr);
+    /// Takes the avatar off the screen and leaves the panel.
+    void removeAvatar();
 
 private:
     std::shared_ptr<DisplayObject> _panel;
     std::shared_ptr<DisplayObject> _avatar;
+    std::shared_ptr<DisplayObject> _covered;
 };
 
 } // namespace vesko

@@ -1,0 +1,159 @@
+#include "HostileMessages.h"
+#include "client/avatar/RasterAvatarServerEvent.h"
+#include "client/net/ClientEvent.h"
+#include "client/register/RegisterInviteServerEvent.h"
+#include "client/register/RegisterServerEvent.h"
+#include "client/shop/ShopServerEvent.h"
+#include "client/user/UserModuleServerEvent.h"
+#include "platform/window/Runtime.h"
+#include "support/FuzzRun.h"
+#include "support/journey/WorldJourney.h"
+
+#include <filesystem>
+
+namespace vesko {
+namespace {
+
+/// Every tag that the client can hear today. The tags of the show and of the party are not here yet: those screens
+/// are still being built, and their own tables join this list once they are done.
+std::vector<const wire::Row*> everyTag() {
+    std::vector<const wire::Row*> rows;
+    const auto add = [&rows](std::span<const wire::Row* const> table) {
+        rows.insert(rows.end(), table.begin(), table.end());
+    };
+    add(ClientEvent::ACCOUNT_MESSAGES);
+    add(ClientEvent::BUDDY_MESSAGES);
+    add(ClientEvent::CHAT_MESSAGES);
+    add(ClientEvent::GAME_MESSAGES);
+    add(ClientEvent::ITEM_MESSAGES);
+    add(ClientEvent::MODERATION_MESSAGES);
+    add(ClientEvent::ROOM_MESSAGES);
+    add(ClientEvent::SESSION_MESSAGES);
+    add(UserModuleServerEvent::MESSAGES);
+    add(RegisterServerEvent::MESSAGES);
+    add(RegisterInviteServerEvent::MESSAGES);
+    add(RasterAvatarServerEvent::MESSAGES);
+    add(ShopServerEvent::MESSAGES);
+    return rows;
+}
+
+/// Where the climbing names of HostileMessages would end up, from a data folder in the temporary folder.
+bool anythingEscaped() {
+    const std::filesystem::path temporary = std::filesystem::temp_directory_path();
+    for (const auto& place : {temporary / "vesko-escaped", temporary.parent_path() / "vesko-escaped",
+                              std::filesystem::current_path() / "vesko-escaped"}) {
+        if (std::filesystem::exists(place))
+            return true;
+    }
+    return false;
+}
+
+/// The main states of the client, each with a connection open, and then a server that says whatever it likes.
+class HostileServer : public WorldJourney {
+protected:
+    struct State {
+        std::string_view name;
+        std::function<void(HostileServer&)> enter;
+    };
+
+    void openPanel(std::string_view button, double settling = 1.5) {
+        tap(button);
+        wait(settling);
+    }
+
+    static const std::vector<State>& states() {
+        static const std::vector<State> all = {
+            {"login", [](HostileServer& test) { test.logIn(MIA); }},
+            {"registration",
+             [](HostileServer& test) {
+                 test.openLandingPage();
+                 test.openPanel("btnJoin", 3);
+             }},
+            {"room", [](HostileServer& test) { test.enterWorld(LEO, GlobalConst::ROOM_SHOP); }},
+            {"shop",
+             [](HostileServer& test) {
+                 test.enterWorld(MIA, GlobalConst::ROOM_SHOP);
+                 test.openPanel("btnShopRoom");
+             }},
+            {"inventory",
+             [](HostileServer& test) {
+                 test.enterWorld(MIA);
+                 test.openPanel("btnInventory");
+             }},
+            {"ID phone",
+             [](HostileServer& test) {
+                 test.enterWorld(MIA);
+                 engine().showIDFone(VeskoEngine::i().selfUser());
+                 test.wait(1.5);
+             }},
+            {"buddies",
+             [](HostileServer& test) {
+                 test.enterWorld(MIA);
+                 test.openPanel("btnBuddy");
+             }},
+            {"settings",
+             [](HostileServer& test) {
+                 test.enterWorld(LEO);
+                 test.openPanel("btnSetting");
+             }},
+            {"game centre",
+             [](HostileServer& test) {
+                 test.enterWorld(MIA);
+                 test.openPanel("btnPlayGames");
+             }},
+        };
+        return all;
+    }
+
+    /// Pushes messages until the client hangs up, the share of time is spent, or the run is over.
+    void attack(FuzzRun& run, const State& state, int messages) {
+        HostileMessages hostile(run.chance(), rows, standIn.sent());
+        for (int count = 0; count < messages && !run.over(); ++count) {
+            if (standIn.connectionCount() == 0) {
+                std::fprintf(stderr, "hostile server: the client hung up after %d messages\n", count);
+                return;
+            }
+            standIn.push(hostile.next());
+            // Mostly a frame or two, now and then long enough for loads and delayed steps to finish.
+            wait(run.chance().random() < 0.1 ? 1.5 : run.chance().random() * 0.2);
+            if (HasFatalFailure() || HasFailure()) {
+                ADD_FAILURE() << "in state " << state.name << " after " << count + 1 << " messages";
+                return;
+            }
+        }
+        wait(2);
+        std::fprintf(stderr, "hostile server: %d messages in %s\n", messages, std::string(state.name).c_str());
+    }
+
+    const std::vector<const wire::Row*> rows = everyTag();
+};
+
+TEST_F(HostileServer, NothingThatAServerSaysBreaksTheClient) {
+    FuzzRun run("hostile server");
+    SCOPED_TRACE(run.repeat());
+    std::vector<const State*> order;
+    for (const State& state : states())
+        order.push_back(&state);
+
+    while (!run.over() && !HasFailure()) {
+        run.chance().shuffle(order);
+        for (const State* state : order) {
+            if (run.over() || HasFailure())
+                break;
+            std::fprintf(stderr, "hostile server: %s\n", std::string(state->name).c_str());
+            renewApp();
+            try {
+                state->enter(*this);
+            } catch (const std::runtime_error& failure) {
+                FAIL() << "could not reach " << state->name << ": " << failure.what();
+            }
+            attack(run, *state, 150);
+            EXPECT_TRUE(runtime().root()) << "in state " << state->name;
+        }
+    }
+    quit();
+    EXPECT_FALSE(anythingEscaped()) << "a file was written outside the data folder";
+}
+
+} // namespace
+} // namespace vesko
