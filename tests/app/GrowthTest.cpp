@@ -17,8 +17,11 @@ int rounds(int usual) {
 
 class Growth : public ScreenTour {
 protected:
-    /// Long enough for whatever a closing or a logout lets go of to be gone.
-    void settle() { wait(2); }
+    /// Long enough for whatever a closing or a logout lets go of to be gone, and for every picture on its way to land.
+    void settle() {
+        wait(2);
+        require(awaitDownloads());
+    }
 };
 
 TEST_F(Growth, RoundsOfRoomsAndScreensLeaveNothingBehind) {

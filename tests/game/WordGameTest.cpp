@@ -235,11 +235,13 @@ TEST_F(WordGame, APauseStopsOnlyTheClockAndOffersTheTutorialAgain) {
     const double left = screen()->secondsLeft();
     EXPECT_FALSE(sees("grid"));
     EXPECT_FALSE(sees("wordTitle"));
+    EXPECT_TRUE(sees("pauseShade"));
     wait(3);
     EXPECT_EQ(screen()->secondsLeft(), left);
 
     tap("btnTutorial");
     require(waitFor("nextBtn"));
+    EXPECT_FALSE(sees("pauseShade")) << "the tutorial is not dimmed";
     tap("nextBtn");
     tap("startBtn");
     require(waitFor("btnResume"));
@@ -247,6 +249,7 @@ TEST_F(WordGame, APauseStopsOnlyTheClockAndOffersTheTutorialAgain) {
     tap("btnResume");
     require(waitUntilGone("btnResume"));
     EXPECT_TRUE(sees("grid"));
+    EXPECT_FALSE(sees("pauseShade")) << "play goes on undimmed";
     wait(1);
     EXPECT_NEAR(screen()->secondsLeft(), left - 1, 0.05);
     EXPECT_THAT(standIn.received("rm.us.mv"), IsEmpty()) << "the room beneath hears none of the taps";
@@ -267,6 +270,8 @@ TEST_F(WordGame, GoingToTheBackgroundPausesTheGame) {
 
 TEST_F(WordGame, QuittingReportsLevelNoughtAndScoreOneAndShowsNoResults) {
     enterWorld();
+    // The room's pictures come over the network, and on a busy machine some land after the room is drawn.
+    require(awaitDownloads());
     const LiveCounts before = LiveCounts::now();
     pickWordGame();
     passTutorial();
@@ -282,6 +287,7 @@ TEST_F(WordGame, QuittingReportsLevelNoughtAndScoreOneAndShowsNoResults) {
     EXPECT_EQ(ends[0].attribute("gi"), "1");
     EXPECT_TRUE(sees("btnPlayGames"));
     wait(1);
+    require(awaitDownloads());
     EXPECT_EQ(LiveCounts::now().textures, before.textures) << "the game frees what it made";
 }
 

@@ -16,6 +16,7 @@
 #include "game/wordtype/WordTypeTutorial.h"
 #include "platform/core/FrameClock.h"
 #include "platform/gpu/FontRegistry.h"
+#include "platform/gpu/Quad.h"
 #include "platform/window/Runtime.h"
 #include "shell/VeskoEngine.h"
 #include "shell/sound/VcSound.h"
@@ -28,6 +29,8 @@ constexpr std::string_view FONT = "BigVAG";
 constexpr double BUILD_DELAY = 0.5;
 constexpr double TUTORIAL_DELAY = 0.3;
 constexpr double PLAY_DELAY = 1;
+constexpr std::uint32_t SHADE_COLOR = 0x2A1A4A;
+constexpr double SHADE_ALPHA = 0.45;
 
 void destroy(const std::shared_ptr<Sprite>& sprite) {
     if (!sprite)
@@ -152,7 +155,7 @@ void WordType::startPlay() {
 }
 
 void WordType::onResume() {
-    _pausePanel->removeFromParent();
+    hidePausePanel();
     if (!_playScreen)
         return;
     _playScreen->setVisible(true);
@@ -160,7 +163,7 @@ void WordType::onResume() {
 }
 
 void WordType::onTutorialAsked() {
-    _pausePanel->removeFromParent();
+    hidePausePanel();
     if (_playScreen)
         _playScreen->setVisible(false);
     VeskoEngine::i().showLoading(false);
@@ -168,7 +171,7 @@ void WordType::onTutorialAsked() {
 }
 
 void WordType::onQuit() {
-    _pausePanel->removeFromParent();
+    hidePausePanel();
     dispatchEvent(EventType::GAME_CANCEL);
 }
 
@@ -176,8 +179,22 @@ void WordType::pause() {
     if (!_playScreen || !_pausePanel)
         return;
     _playScreen->setIsPause(true);
+    if (!_pauseShade) {
+        _pauseShade = std::make_shared<Quad>(Runtime::STAGE_WIDTH, Runtime::STAGE_HEIGHT, SHADE_COLOR);
+        _pauseShade->setName("pauseShade");
+        _pauseShade->setAlpha(SHADE_ALPHA);
+        _pauseShade->setTouchable(false);
+    }
+    addChild(_pauseShade);
     _pausePanel->setPosition(PAUSE_PLACE.x, PAUSE_PLACE.y);
     addChild(_pausePanel);
+}
+
+void WordType::hidePausePanel() {
+    if (_pauseShade)
+        _pauseShade->removeFromParent();
+    if (_pausePanel)
+        _pausePanel->removeFromParent();
 }
 
 void WordType::onDevicePause() {
@@ -209,6 +226,7 @@ void WordType::onPlayEnded(const GameResultData& result) {
     _tutorialSteps.cancelPending();
     dropPlayScreen();
     dropTutorial();
+    hidePausePanel();
     if (const auto panel = std::exchange(_pausePanel, nullptr))
         destroy(panel);
     if (const auto bulbs = std::exchange(_bulkContainer, nullptr)) {
@@ -291,6 +309,7 @@ void WordType::shutDown() {
     dropTutorial();
     if (const auto panel = std::exchange(_resultPanel, nullptr))
         destroy(panel);
+    hidePausePanel();
     if (const auto panel = std::exchange(_pausePanel, nullptr))
         destroy(panel);
     if (const auto bulbs = std::exchange(_bulkContainer, nullptr)) {

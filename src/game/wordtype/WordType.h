@@ -8,6 +8,7 @@ class BulkContainer;
 class InitialLoadingScreen;
 class LexiqPausePanel;
 class LexiqResultPanel;
+class Quad;
 class WordTypeGameScreen;
 class WordTypeTutorial;
 struct GameResultData;
@@ -40,6 +41,7 @@ private:
     void onTutorialAsked();
     void onQuit();
     void pause();
+    void hidePausePanel();
     void onDevicePause();
     void onFeverOn();
     void onFeverOff();
@@ -56,6 +58,8 @@ private:
     std::shared_ptr<WordTypeGameScreen> _playScreen;
     std::shared_ptr<WordTypeTutorial> _tutorial;
     std::shared_ptr<LexiqPausePanel> _pausePanel;
+    /// Dims the game behind the pause panel, so that the panel's buttons stand out from the board.
+    std::shared_ptr<Quad> _pauseShade;
     std::shared_ptr<BulkContainer> _bulkContainer;
     std::shared_ptr<LexiqResultPanel> _resultPanel;
     bool _backdropBuilt = false;

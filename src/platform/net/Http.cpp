@@ -128,6 +128,10 @@ bool Http::busy() const {
     return _transfers.count([](const Transfer& transfer) { return transfer.worthWaitingFor(); }) > 0;
 }
 
+std::size_t Http::inFlight() const {
+    return _transfers.size();
+}
+
 Http& http() {
     return instance<Http>();
 }

@@ -24,6 +24,8 @@ public:
 
     void poll() override;
     bool busy() const override;
+    /// Downloads that have neither arrived nor failed, however long the server has been silent.
+    std::size_t inFlight() const;
 
 private:
     class Transfer;

@@ -1,6 +1,11 @@
 #include "support/journey/Journey.h"
 
+#include <chrono>
+#include <thread>
+
 #include "platform/core/Chance.h"
+#include "platform/core/FrameClock.h"
+#include "platform/net/Http.h"
 #include "platform/window/Runtime.h"
 
 namespace vesko {
@@ -9,6 +14,9 @@ namespace {
 
 /// Taking the scene costs more than a frame does.
 constexpr int FRAMES_PER_LOOK = 6;
+/// In real time: how long a download may keep a test waiting, and how often it looks.
+constexpr auto LONGEST_DOWNLOAD = std::chrono::seconds(60);
+constexpr auto DOWNLOAD_LOOK = std::chrono::milliseconds(1);
 
 void expectDone(const std::optional<Failure>& failure) {
     if (failure)
@@ -55,6 +63,21 @@ testing::AssertionResult Journey::waitUntil(const std::function<bool()>& done, d
     if (driver.waitUntil(done, seconds))
         return testing::AssertionSuccess();
     return testing::AssertionFailure() << "still waiting after " << seconds << " s; on screen:\n" << tree();
+}
+
+testing::AssertionResult Journey::awaitDownloads() {
+    const auto deadline = std::chrono::steady_clock::now() + LONGEST_DOWNLOAD;
+    do {
+        while (http().inFlight() > 0) {
+            if (std::chrono::steady_clock::now() > deadline)
+                return testing::AssertionFailure() << http().inFlight() << " downloads are still on their way";
+            eventLoop().poll();
+            std::this_thread::sleep_for(DOWNLOAD_LOOK);
+        }
+        // What arrived is unpacked on the frames that follow, and may ask for more.
+        wait(FRAMES_PER_LOOK * FrameClock::FRAME);
+    } while (http().inFlight() > 0);
+    return testing::AssertionSuccess();
 }
 
 testing::AssertionResult Journey::waitFor(std::string_view name, double seconds) {

@@ -57,6 +57,9 @@ protected:
     [[nodiscard]] testing::AssertionResult waitFor(std::string_view name, double seconds = PATIENCE);
     [[nodiscard]] testing::AssertionResult waitUntilGone(std::string_view name, double seconds = PATIENCE);
     [[nodiscard]] testing::AssertionResult waitForText(std::string_view part, double seconds = PATIENCE);
+    /// Until no download is on its way and what arrived has been put to use, however long a busy machine keeps the
+    /// web server from answering. Frames run only between arrivals, so the app's clocks barely move.
+    [[nodiscard]] testing::AssertionResult awaitDownloads();
 
     /// Names are as for `tap`: "btn_ok", or "PARENT/btn_ok".
     static bool sees(std::string_view name);
