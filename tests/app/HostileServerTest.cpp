@@ -1,6 +1,8 @@
 #include "HostileMessages.h"
 #include "client/avatar/RasterAvatarServerEvent.h"
+#include "client/fashionshow/FashionShowServerEvent.h"
 #include "client/net/ClientEvent.h"
+#include "client/party/PartyServerEvent.h"
 #include "client/register/RegisterInviteServerEvent.h"
 #include "client/register/RegisterServerEvent.h"
 #include "client/shop/ShopServerEvent.h"
@@ -14,8 +16,7 @@
 namespace vesko {
 namespace {
 
-/// Every tag that the client can hear today. The tags of the show and of the party are not here yet: those screens
-/// are still being built, and their own tables join this list once they are done.
+/// Every tag that the client can hear.
 std::vector<const wire::Row*> everyTag() {
     std::vector<const wire::Row*> rows;
     const auto add = [&rows](std::span<const wire::Row* const> table) {
@@ -34,6 +35,8 @@ std::vector<const wire::Row*> everyTag() {
     add(RegisterInviteServerEvent::MESSAGES);
     add(RasterAvatarServerEvent::MESSAGES);
     add(ShopServerEvent::MESSAGES);
+    add(PartyServerEvent::MESSAGES);
+    add(FashionShowServerEvent::MESSAGES);
     return rows;
 }
 
@@ -59,6 +62,14 @@ protected:
     void openPanel(std::string_view button, double settling = 1.5) {
         tap(button);
         wait(settling);
+    }
+
+    void openShowLobby() {
+        enterWorld(MIA);
+        openPanel("btnPlayGames");
+        require(waitFor("btnFashionShow"));
+        tap("btnFashionShow");
+        require(waitFor("hostFashionShow", 10));
     }
 
     static const std::vector<State>& states() {
@@ -100,6 +111,23 @@ protected:
              [](HostileServer& test) {
                  test.enterWorld(MIA);
                  test.openPanel("btnPlayGames");
+             }},
+            {"show lobby", [](HostileServer& test) { test.openShowLobby(); }},
+            {"show",
+             [](HostileServer& test) {
+                 test.openShowLobby();
+                 test.tap("hostFashionShow");
+                 test.require(test.waitFor("startButton", 30));
+             }},
+            {"word game",
+             [](HostileServer& test) {
+                 test.enterWorld(MIA);
+                 test.openPanel("btnPlayGames");
+                 for (const char* button : {"btnLexiq", "btnYes", "nextBtn", "startBtn"}) {
+                     test.require(test.waitFor(button, 10));
+                     test.tap(button);
+                 }
+                 test.wait(1.5);
              }},
         };
         return all;
