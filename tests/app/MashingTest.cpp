@@ -9,9 +9,9 @@
 namespace vesko {
 namespace {
 
-/// What a touch must not land on yet: the ways into the fashion show and the word game, which are still being built.
-/// Remove a name once its screen is ready to be mashed.
-const std::set<std::string, std::less<>> SCREENS_LEFT_OUT{"btnFashionShow", "btnLexiq", "btnYes"};
+/// What a touch must not land on: names of buttons whose screens are not ready to be mashed. Empty while every
+/// screen is.
+const std::set<std::string, std::less<>> SCREENS_LEFT_OUT{};
 
 /// Moves of one player from one start.
 constexpr int MOVES = 250;
