@@ -46,12 +46,27 @@ Point aimAt(const SceneNode& node, const Rect& area) {
 
 } // namespace
 
+template <class Work>
+void Driver::timed(Work work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    _frame += std::chrono::steady_clock::now() - start;
+}
+
 void Driver::step() {
     if (runtime().exited())
         return;
-    eventLoop().step(FrameClock::FRAME);
+    _frame = {};
+    timed([this] { eventLoop().step(FrameClock::FRAME); });
     _peer(FrameClock::FRAME);
     settle();
+
+    ++_cost.frames;
+    _cost.total += _frame;
+    if (_frame > _cost.longest) {
+        _cost.longest = _frame;
+        _cost.longestFrame = _cost.frames;
+    }
 }
 
 void Driver::wait(double seconds) {
@@ -131,7 +146,7 @@ void Driver::settle() {
         _stalled = _stalled || std::chrono::steady_clock::now() > deadline;
         if (_stalled)
             return;
-        eventLoop().poll();
+        timed([this] { eventLoop().poll(); });
         _peer(0);
         if (eventLoop().busy())
             std::this_thread::sleep_for(SETTLING_PAUSE);

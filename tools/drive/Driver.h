@@ -5,8 +5,10 @@
 #include "platform/gpu/Touch.h"
 #include "platform/window/Key.h"
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <utility>
 
 namespace vesko::drive {
 
@@ -39,8 +41,24 @@ public:
 
     std::optional<Failure> shot(const std::filesystem::path& file);
 
+    /// The app's own work in the frames since the last call: its turns of the loop and its handling of what came in,
+    /// measured on the wall clock; a server in this process is not counted.
+    struct FrameCost {
+        int frames = 0;
+        std::chrono::nanoseconds longest{};
+        int longestFrame = 0;
+        std::chrono::nanoseconds total{};
+    };
+    FrameCost takeFrameCost() { return std::exchange(_cost, FrameCost{}); }
+
 private:
     void settle();
+    /// Runs `work` on the wall clock, as part of the frame under way.
+    template <class Work>
+    void timed(Work work);
+
+    FrameCost _cost;
+    std::chrono::nanoseconds _frame{};
 
     std::function<void(double)> _peer = [](double) {};
     /// Something never finished; it is not waited for again until the network has been quiet.

@@ -64,6 +64,8 @@ std::optional<Failure> Interpreter::execute(std::string_view command, std::strin
 
     if (command == "tree")
         _output << Scene().describe();
+    else if (command == "frames")
+        reportFrames();
     else if (command == "pause" || command == "resume")
         _driver.setActive(command == "resume");
     else
@@ -103,6 +105,13 @@ std::optional<Failure> Interpreter::wait(std::string_view argument) {
         return Failure{"expected a number of seconds"};
     _driver.waitInRealTime(seconds, _speed);
     return std::nullopt;
+}
+
+void Interpreter::reportFrames() {
+    using Milliseconds = std::chrono::duration<double, std::milli>;
+    const auto cost = _driver.takeFrameCost();
+    _output << fmt::format("{} frames, {:.1f} ms in all, longest {:.1f} ms (frame {})\n", cost.frames,
+                           Milliseconds(cost.total).count(), Milliseconds(cost.longest).count(), cost.longestFrame);
 }
 
 } // namespace vesko::drive

@@ -16,7 +16,8 @@ public:
   wait SECONDS          run frames of 1/60 s in real time, serving the network
   tree                  a line per visible object and native field: path, "x y w h", text
   shot FILE             the frame as PNG
-  pause | resume        the app goes to the background, and comes back)";
+  pause | resume        the app goes to the background, and comes back
+  frames                the frames since the last "frames", and the longest of them in milliseconds)";
 
     Interpreter(std::ostream& output, double speed) : _output(output), _speed(speed) {}
 
@@ -29,6 +30,7 @@ private:
     std::optional<Failure> touch(TouchPhase phase, std::string_view argument);
     std::optional<Failure> press(std::string_view keyName);
     std::optional<Failure> wait(std::string_view argument);
+    void reportFrames();
 
     Driver _driver;
     std::ostream& _output;

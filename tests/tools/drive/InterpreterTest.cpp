@@ -5,10 +5,14 @@
 #include "platform/window/NativeTextField.h"
 #include "support/StageTest.h"
 
+#include <cstdio>
 #include <sstream>
+#include <thread>
 
 namespace vesko {
 namespace {
+
+using namespace std::chrono_literals;
 
 class Commands : public StageTest {
 protected:
@@ -71,6 +75,25 @@ TEST_F(Commands, WaitPauseAndShot) {
     const auto shot = decodePng(Folder(folder.path()).read("a shot.png").value_or(""));
     ASSERT_TRUE(shot);
     EXPECT_TRUE(hasColor(*shot, 10, 10, 0xFF0000));
+}
+
+TEST_F(Commands, FramesTellTheLongestSinceTheyWereLastAskedFor) {
+    frameClock().delayCall(&owner, 2.5 * FrameClock::FRAME, [] { std::this_thread::sleep_for(30ms); });
+
+    std::istringstream lines(run("wait 0.1\nframes\nframes\n"));
+    std::vector<std::string> answers;
+    for (std::string line; std::getline(lines, line);)
+        answers.push_back(line);
+
+    ASSERT_EQ(answers.size(), 5u);
+    double longest = 0;
+    int frame = 0;
+    ASSERT_EQ(std::sscanf(answers[1].c_str(), "6 frames, %*f ms in all, longest %lf ms (frame %d)", &longest, &frame),
+              2)
+        << answers[1];
+    EXPECT_GE(longest, 30);
+    EXPECT_EQ(frame, 3);
+    EXPECT_EQ(answers[3], "0 frames, 0.0 ms in all, longest 0.0 ms (frame 0)");
 }
 
 TEST_F(Commands, MistakesAreAnsweredAndTheNextLineRuns) {
