@@ -3,6 +3,7 @@
 #include "platform/audio/Sound.h"
 #include "platform/audio/SoundChannel.h"
 #include "platform/gpu/DisplayEvent.h"
+#include "platform/gpu/TextField.h"
 #include "support/journey/WorldJourney.h"
 
 #include <gmock/gmock.h>
@@ -48,6 +49,13 @@ TEST_F(WholeShow, AContestantPosesUntilOutOrTheEnd) {
     require(waitForText("jules"));
     tap("row0/joinButton");
     require(waitFor("exitShowButton", SHOW_PATIENCE));
+    // The show's record has come once the screen says what the show is waiting for.
+    require(waitUntil(
+        [] {
+            const auto status = find<TextField>("smallStatusText");
+            return status && !status->text().empty();
+        },
+        SHOW_PATIENCE));
     shot("whole-contestant-waiting");
 
     // Every pose asked for is struck, until the player is out or the show is over.
