@@ -9,11 +9,11 @@
 #include "game/wordtype/WordTypeConst.h"
 #include "platform/core/Chance.h"
 #include "platform/core/Number.h"
+#include "platform/core/Text.h"
 #include "platform/gpu/DisplayEvent.h"
 #include "platform/gpu/Touch.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace vesko {
 
@@ -33,16 +33,6 @@ std::string itemPictureWord(std::string_view itemType) {
     if (itemType == WordTypeConst::ITEM_BOMB)
         return "bomb";
     return "clock";
-}
-
-std::string toUpper(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::toupper(c); });
-    return text;
-}
-
-std::string toLower(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
 }
 
 } // namespace

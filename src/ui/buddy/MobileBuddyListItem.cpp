@@ -3,6 +3,7 @@
 #include "client/entity/BuddyInfo.h"
 #include "client/entity/IgnoreInfo.h"
 #include "platform/core/Number.h"
+#include "platform/core/Text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,19 +13,12 @@ namespace vesko {
 
 namespace {
 
-std::string lowered(std::string_view text) {
-    std::string low(text);
-    std::ranges::transform(low, low.begin(),
-                           [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; });
-    return low;
-}
-
 /// In ascending order of this, the larger flags and numbers come first, names that read as numbers go before the
 /// others, and those keep to the alphabet.
 auto sortKey(const MobileBuddyListItem& item) {
     const double number = toNumber(item.username);
     const bool isNumber = !std::isnan(number);
-    return std::tuple(-item.newBuddy, -item.login, !isNumber, isNumber ? -number : 0.0, lowered(item.username));
+    return std::tuple(-item.newBuddy, -item.login, !isNumber, isNumber ? -number : 0.0, toLower(item.username));
 }
 
 } // namespace
