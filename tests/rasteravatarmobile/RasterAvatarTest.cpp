@@ -458,6 +458,17 @@ TEST_F(RasterAvatarTest, OnlyRegisteredClonesAreFoundOrRemoved) {
     EXPECT_EQ(service->getAvatar("mia"), nullptr);
 }
 
+TEST_F(RasterAvatarTest, AnAvatarIsMarkedAsTheWearersOwnAtOnceButUnmarkedOnlyWhenAssembled) {
+    const auto loader = service->addAvatar(girl({tee}));
+    const auto avatar = std::static_pointer_cast<RasterAvatar>(loader->avatar());
+    loader->setIsSelf(true);
+    loader->setIsSelf(false);
+    EXPECT_TRUE(avatar->isSelf());
+    loader->start();
+    settle();
+    EXPECT_FALSE(avatar->isSelf());
+}
+
 TEST_F(RasterAvatarTest, APreviewLayersAnItemsCellsAndIsCropped) {
     EXPECT_EQ(service->getItemPreview(item("glitter", "EYED")), nullptr);
     EXPECT_EQ(service->getItemPreview(item("crown", "ACCH")), nullptr);
