@@ -86,6 +86,22 @@ TEST_F(ModuleSupport, AButtonDipsUntilSomethingInItIsRemoved) {
     label->removeFromParent();
     stage->pointerDown({20, 20});
     EXPECT_EQ(button->position(), Point{});
+    stage->pointerUp({20, 20});
+
+    // The shared record's handlers dip whatever is captured in it, and keep its other filters.
+    const auto icon = makeBox({0, 0, 20, 20});
+    icon->setName("icon");
+    icon->setPosition(100, 100);
+    icon->setFilters({Util::GREY_FILTER, Util::NORMAL_SHADOW});
+    stage->addChild(icon);
+    Util::pressRecord().capture(*icon);
+    icon->addEventListener(vg::POINTER_DOWN, &owner, &Util::onPress);
+    icon->addEventListener(vg::ROLL_OUT, &owner, &Util::onRollOut);
+    stage->pointerDown({110, 110});
+    EXPECT_EQ(icon->position(), (Point{101, 101}));
+    EXPECT_EQ(icon->filters(), (std::vector<vg::Filter>{Util::GREY_FILTER, Util::PRESSED_SHADOW}));
+    stage->pointerMove({300, 300});
+    EXPECT_EQ(icon->position(), (Point{100, 100}));
 }
 
 TEST_F(ModuleSupport, TheProxyTakesListenersOffAndPutsThemBack) {
