@@ -135,6 +135,9 @@ TEST_F(Landing, ALoginWithoutAServerIsNoLogin) {
     submitLogin(MIA);
     ASSERT_TRUE(waitForText("Please, try again."));
     EXPECT_FALSE(engine().loggedIn() || sees("btnEnter"));
+    tap("messagePanel/btn");
+    EXPECT_FALSE(sees("loadingCover"));
+    EXPECT_TRUE(sees("btnLogin"));
 }
 
 TEST_F(Landing, EveryRefusalOfTheLoginServerIsToldAndLeavesAWorkingPage) {

@@ -41,6 +41,7 @@ TEST_F(News, SlidesTurnByThemselvesAndByTheArrows) {
 
     tap("navigateLeft");
     EXPECT_EQ(slide(), 2);
+    shot("news-last");
     EXPECT_THAT(litDots(), testing::ElementsAre(61 + 225 + 30));
     wait(19.9);
     EXPECT_EQ(slide(), 2) << "an arrow starts the wait again";
@@ -48,6 +49,7 @@ TEST_F(News, SlidesTurnByThemselvesAndByTheArrows) {
     EXPECT_EQ(slide(), 0);
     tap("navigateRight");
     EXPECT_EQ(slide(), 1);
+    shot("news-second");
 }
 
 TEST_F(News, ItemsCannotLeaveTheirFolderAndBrokenOnesAreLeftOut) {

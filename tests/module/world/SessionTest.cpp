@@ -1,6 +1,9 @@
 #include "client/entity/Room.h"
 #include "module/world/RoomModuleFactories.h"
 #include "module/world/WorldLayer.h"
+#include "platform/audio/Mixer.h"
+#include "platform/audio/Sound.h"
+#include "platform/audio/SoundChannel.h"
 #include "platform/gpu/LiveCounts.h"
 #include "shell/Module.h"
 #include "support/journey/WorldJourney.h"
@@ -31,6 +34,16 @@ protected:
         tap("btnMap");
         require(waitFor("worldMap/btnShop"));
     }
+
+    /// The tracks that play in a loop.
+    static std::vector<std::string> music() {
+        std::vector<std::string> names;
+        for (const auto& channel : mixer().playing()) {
+            if (channel->loops())
+                names.push_back(channel->sound().name());
+        }
+        return names;
+    }
 };
 
 TEST_F(Session, EnteringLogsInAgainAndLandsInTheGameCentre) {
@@ -58,6 +71,7 @@ TEST_F(Session, EnteringLogsInAgainAndLandsInTheGameCentre) {
 
 TEST_F(Session, TheMapLeadsToTheShopRoomAndBack) {
     enterWorld();
+    EXPECT_THAT(music(), ElementsAre(testing::HasSubstr("BgmJungle")));
     openMap();
     const Rect button = boxOf("btnGame");
     const Rect marker = boxOf("marker");
@@ -82,11 +96,14 @@ TEST_F(Session, TheMapLeadsToTheShopRoomAndBack) {
     waitInRoom(ROOM_SHOP);
     shot("shop-room");
     EXPECT_EQ(boxOf("btnShopRoom").right(), 1019);
+    EXPECT_THAT(music(), ElementsAre(testing::HasSubstr("BgmCanyon")));
 
     openMap();
     tap("btnGame");
+    EXPECT_TRUE(sees("btnShopRoom")) << "a room's modules stay until the next room has loaded";
     waitInRoom();
     EXPECT_FALSE(sees("btnShopRoom"));
+    EXPECT_THAT(music(), ElementsAre(testing::HasSubstr("BgmJungle")));
 }
 
 TEST_F(Session, TheShopButtonOpensTheShopBehindTheCoverAndDoesNotWalk) {
