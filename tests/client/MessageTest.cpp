@@ -10,7 +10,10 @@
 #include "client/entity/SiteReferrer.h"
 #include "client/entity/SplashPlayer.h"
 #include "client/entity/User.h"
+#include "client/register/InvitationReward.h"
+#include "client/register/InviteItem.h"
 #include "client/register/RegisterClient.h"
+#include "client/register/RegisterInviteClient.h"
 #include "client/shop/ShopClient.h"
 #include "client/shop/ShopEntityConverter.h"
 #include "client/user/UserModuleClient.h"
@@ -124,6 +127,31 @@ TEST_F(Replies, TakeTheStarBalanceFromEitherAttribute) {
     EXPECT_THAT(hear(USER_GET_STAR_BALANCE, R"(<usr.gsb.ok sb="0" scb="35"/>)"), Optional(FieldsAre(0)));
     EXPECT_THAT(hear(USER_GET_STAR_BALANCE, R"(<usr.gsb.ok scb="35"/>)"), Optional(FieldsAre(35)));
     EXPECT_THAT(hear(USER_GET_ALL_FUND_BALANCE, R"(<usr.gfb.ok scb="35" sb="1200"/>)"), Optional(FieldsAre(1200, 35)));
+}
+
+TEST_F(Replies, ReadInvitationsOnlyOnceTheirClientIsThere) {
+    using namespace RegisterInviteServerEvent;
+    constexpr std::string_view LIST = R"(<register.invite.find.list.ok rc="2"><iitml><iitm idx="4.9" ds="a"/><irw/>)"
+                                      R"(<iitm ds="b"/></iitml></register.invite.find.list.ok>)";
+    EXPECT_FALSE(hear(REGISTER_INVITE_FIND_LIST_OK, LIST));
+
+    RegisterInviteClient invitations(client);
+    const auto [count, items] = hear(REGISTER_INVITE_FIND_LIST_OK, LIST).value();
+    EXPECT_EQ(count, "2");
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_THAT(std::tie(items[0]->itemIndex, items[0]->descriptionStr, items[1]->itemIndex, items[1]->descriptionStr),
+                FieldsAre(4, "a", 0, "b"));
+
+    const auto [rewards] = hear(REGISTER_INVITE_REWARD_OK,
+                                R"(<register.invite.rw.ok><irwl><irw nm="hat"/></irwl></register.invite.rw.ok>)")
+                               .value();
+    ASSERT_EQ(rewards.size(), 1u);
+    EXPECT_THAT(std::tie(rewards[0]->name, rewards[0]->quantity, rewards[0]->pathUrl),
+                FieldsAre("hat", 0, "undefined"));
+    EXPECT_THAT(hear(REGISTER_INVITE_REWARD_OK, "<register.invite.rw.ok><irw/></register.invite.rw.ok>"),
+                Optional(FieldsAre(IsEmpty())));
+    EXPECT_THAT(hear(REGISTER_INVITE_CHECK_USER_FAIL, R"(<register.invite.chk.usr.fail tuid="leo"/>)"),
+                Optional(FieldsAre("leo", "undefined")));
 }
 
 class Requests : public WireTest {

@@ -77,6 +77,29 @@ TEST_F(Atlas, HeldFramesMergeMovedOnesShareAndTheLastStandsAlone) {
     EXPECT_EQ(clip->currentFrame(), 10);
 }
 
+TEST_F(Atlas, AButtonsStatesShareOneFrameAndALookAlikeDownSharesItsBitmap) {
+    const auto drawing = [](const Rect& area) {
+        auto state = std::make_shared<vg::Drawing>();
+        state->fillRect(area, 0xFF0000);
+        return state;
+    };
+    const auto up = drawing({0, 0, 10, 10});
+    const AtlasItems wider = BitmapCreator::convertButtonToBitmaps("b", vg::Button(up, drawing({-5, 0, 20, 10})));
+    ASSERT_EQ(wider.size(), 2u);
+    EXPECT_EQ(wider[0]->name, "b_up");
+    EXPECT_EQ(wider[1]->name, "b_down");
+    EXPECT_EQ(wider[0]->bitmap->rect(), (IntRect{0, 0, 10, 10}));
+    EXPECT_EQ(wider[1]->bitmap->rect(), (IntRect{0, 0, 20, 10}));
+    EXPECT_EQ(wider[0]->frame, (IntRect{-5, 0, 20, 10}));
+    EXPECT_EQ(wider[1]->frame, (IntRect{0, 0, 20, 10}));
+    EXPECT_EQ(wider[0]->origin, (Point{5, 0}));
+    EXPECT_EQ(wider[1]->origin, (Point{5, 0}));
+    EXPECT_FALSE(wider[1]->duration);
+
+    const AtlasItems alike = BitmapCreator::convertButtonToBitmaps("b", vg::Button(up, drawing({0, 0, 10, 10})));
+    EXPECT_EQ(alike[1]->bitmap, alike[0]->bitmap);
+}
+
 TEST_F(Atlas, PagesAreAsSmallAndAsFewAsTheRulesMakeThem) {
     const struct {
         int count;
