@@ -6,6 +6,7 @@
 #include "display/XmlOutput.h"
 #include "platform/bitmap/Png.h"
 #include "platform/core/Number.h"
+#include "platform/io/Xml.h"
 #include "platform/vg/Button.h"
 #include "platform/vg/Picture.h"
 #include "platform/vg/TextField.h"
@@ -60,9 +61,9 @@ void saveTextField(const vg::TextField& field, pugi::xml_node parent) {
 } // namespace
 
 bool LayoutWriter::write(vg::DisplayObject& symbol, bool recursive) {
-    pugi::xml_document layout;
-    saveSprite(symbol, recursive, 1, layout);
-    saveXML(layout.document_element());
+    const XmlDocument layout = XmlDocument::empty();
+    saveSprite(symbol, recursive, 1, layout.node());
+    saveXML(layout.root());
     DisplayConverter::storageFolder().excludeFromBackup();
     return !_failed;
 }

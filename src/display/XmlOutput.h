@@ -12,7 +12,4 @@ void addAttribute(pugi::xml_node element, const char* name, const std::string& t
 /// In the shortest form that reads back.
 void addAttribute(pugi::xml_node element, const char* name, double number);
 
-/// Two spaces a level, and no declaration.
-std::string toIndentedXml(pugi::xml_node element);
-
 } // namespace vesko

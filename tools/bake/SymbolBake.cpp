@@ -3,11 +3,11 @@
 #include "bake/BakeError.h"
 #include "bake/BakeFiles.h"
 #include "display/DisplayConverter.h"
-#include "display/XmlOutput.h"
 #include "display/emberwick/Emberwick.h"
 #include "platform/bitmap/Png.h"
 #include "platform/core/Number.h"
 #include "platform/io/Files.h"
+#include "platform/io/Xml.h"
 
 #include <fmt/format.h>
 

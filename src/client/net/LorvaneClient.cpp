@@ -84,10 +84,10 @@ std::string LorvaneClient::merge(std::string_view first, std::string_view second
 }
 
 void LorvaneClient::onData(std::string_view text) {
-    pugi::xml_document document;
-    if (!XmlDocument::parseInto(document, text, XmlDocument::Form::Message))
+    const std::optional<XmlDocument> document = XmlDocument::parse(text, XmlDocument::Form::Message);
+    if (!document)
         return;
-    const pugi::xml_node message = document.first_child();
+    const pugi::xml_node message = document->firstNode();
     const auto handler = _handlerMap.find(wire::tagOf(message));
     if (handler == _handlerMap.end() || !handler->second)
         return;

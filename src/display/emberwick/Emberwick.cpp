@@ -8,6 +8,7 @@
 #include "platform/core/Number.h"
 #include "platform/core/Text.h"
 #include "platform/io/Files.h"
+#include "platform/io/Xml.h"
 
 #include <fmt/format.h>
 
@@ -158,8 +159,8 @@ bool Emberwick::saveToCache(const Folder& folder) const {
     if (!_collection || !folder.remove(_name + ".xml")) {
         return false;
     }
-    pugi::xml_document master;
-    pugi::xml_node root = master.append_child("TextureAtlasCollection");
+    const XmlDocument master = XmlDocument::empty();
+    pugi::xml_node root = master.node().append_child("TextureAtlasCollection");
     describeAssets(root.append_child("assets"));
     pugi::xml_node atlases = root.append_child("atlases");
 

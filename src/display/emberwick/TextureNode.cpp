@@ -62,8 +62,8 @@ std::string TextureNode::map(const std::string& imagePath) const {
     AtlasItems sorted = _items;
     std::ranges::stable_sort(sorted, {}, [](const auto& item) { return toLower(item->name); });
 
-    pugi::xml_document document;
-    pugi::xml_node root = document.append_child("TextureAtlas");
+    const XmlDocument document = XmlDocument::empty();
+    pugi::xml_node root = document.node().append_child("TextureAtlas");
     addAttribute(root, "imagePath", imagePath);
     for (const auto& item : sorted) {
         const pugi::xml_node element = root.append_child("SubTexture");

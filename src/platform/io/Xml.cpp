@@ -16,22 +16,19 @@ struct DepthCheck : pugi::xml_tree_walker {
 
 std::optional<XmlDocument> XmlDocument::parse(std::string_view text, Form form) {
     XmlDocument result;
-    if (!parseInto(*result._document, text, form))
-        return std::nullopt;
-    return result;
-}
-
-bool XmlDocument::parseInto(pugi::xml_document& document, std::string_view text, Form form) {
+    pugi::xml_document& document = *result._document;
     const unsigned options =
         pugi::parse_default | (form == Form::Message ? pugi::parse_ws_pcdata | pugi::parse_fragment : 0);
     if (!utf8::isValid(text) || !document.load_buffer(text.data(), text.size(), options, pugi::encoding_utf8))
-        return false;
+        return std::nullopt;
 
     // Each level takes more than one byte, so most messages are too short to need the walk.
     if (text.size() <= MAX_DEPTH)
-        return true;
+        return result;
     DepthCheck check;
-    return document.traverse(check);
+    if (!document.traverse(check))
+        return std::nullopt;
+    return result;
 }
 
 std::string escapeXml(std::string_view text) {
@@ -52,6 +49,12 @@ std::string escapeXml(std::string_view text) {
 std::string toXmlText(pugi::xml_node node) {
     std::ostringstream text;
     node.print(text, "", pugi::format_raw);
+    return std::move(text).str();
+}
+
+std::string toIndentedXml(pugi::xml_node node) {
+    std::ostringstream text;
+    node.print(text, "  ");
     return std::move(text).str();
 }
 

@@ -22,13 +22,15 @@ public:
 
     /// None for text that is malformed, not UTF-8 or nested too deep.
     static std::optional<XmlDocument> parse(std::string_view text, Form form = Form::File);
-    /// The same into a document of the caller's, for a text that is read once and not kept.
-    static bool parseInto(pugi::xml_document& document, std::string_view text, Form form);
+    /// A document to write, whose first element is appended to `node()`.
+    static XmlDocument empty() { return {}; }
 
     /// The first element.
     pugi::xml_node root() const { return _document->document_element(); }
     /// The first node of any kind.
     pugi::xml_node firstNode() const { return _document->first_child(); }
+    /// The document itself, above its first element.
+    pugi::xml_node node() const { return *_document; }
 
 private:
     XmlDocument() = default;
@@ -41,5 +43,7 @@ std::string escapeXml(std::string_view text);
 
 /// The node and all beneath it as text, without added white space.
 std::string toXmlText(pugi::xml_node node);
+/// The same with two spaces a level and no declaration, for files that people read.
+std::string toIndentedXml(pugi::xml_node node);
 
 } // namespace vesko
