@@ -226,13 +226,8 @@ void WordType::onPlayEnded(const GameResultData& result) {
     _tutorialSteps.cancelPending();
     dropPlayScreen();
     dropTutorial();
-    hidePausePanel();
-    if (const auto panel = std::exchange(_pausePanel, nullptr))
-        destroy(panel);
-    if (const auto bulbs = std::exchange(_bulkContainer, nullptr)) {
-        bulbs->shutDown();
-        destroy(bulbs);
-    }
+    dropPausePanel();
+    dropBulkContainer();
     dropLoadingScreen();
 
     setScore(result.score);
@@ -287,6 +282,19 @@ void WordType::dropLoadingScreen() {
         destroy(loading);
 }
 
+void WordType::dropPausePanel() {
+    hidePausePanel();
+    if (const auto panel = std::exchange(_pausePanel, nullptr))
+        destroy(panel);
+}
+
+void WordType::dropBulkContainer() {
+    if (const auto bulbs = std::exchange(_bulkContainer, nullptr)) {
+        bulbs->shutDown();
+        destroy(bulbs);
+    }
+}
+
 void WordType::dropPlayScreen() {
     if (const auto screen = std::exchange(_playScreen, nullptr)) {
         screen->removeEventListeners(this);
@@ -309,13 +317,8 @@ void WordType::shutDown() {
     dropTutorial();
     if (const auto panel = std::exchange(_resultPanel, nullptr))
         destroy(panel);
-    hidePausePanel();
-    if (const auto panel = std::exchange(_pausePanel, nullptr))
-        destroy(panel);
-    if (const auto bulbs = std::exchange(_bulkContainer, nullptr)) {
-        bulbs->shutDown();
-        destroy(bulbs);
-    }
+    dropPausePanel();
+    dropBulkContainer();
     if (const auto backdrop = std::exchange(_backdrop, nullptr))
         destroy(backdrop);
     GameBase::shutDown();

@@ -52,6 +52,8 @@ private:
     void dropTutorial();
     void dropLoadingScreen();
     void dropPlayScreen();
+    void dropPausePanel();
+    void dropBulkContainer();
 
     std::shared_ptr<Sprite> _backdrop;
     std::shared_ptr<InitialLoadingScreen> _loadingScreen;
