@@ -8,7 +8,6 @@
 #include "platform/io/Xml.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 namespace vesko {
@@ -16,9 +15,7 @@ namespace vesko {
 namespace {
 
 std::string upper(std::string_view text) {
-    std::string result(trimmed(text));
-    std::ranges::transform(result, result.begin(), [](unsigned char c) { return std::toupper(c); });
-    return result;
+    return toUpper(trimmed(text));
 }
 
 } // namespace
@@ -59,7 +56,7 @@ std::optional<std::string> WordLibrary::getWord(int group) {
 std::optional<std::string> WordLibrary::getRandom() {
     constexpr int FIRST_GROUP = 3;
     constexpr int GROUPS = 4;
-    return getWord(static_cast<int>(std::fmod(std::floor(chance().random() * 1000), GROUPS)) + FIRST_GROUP);
+    return getWord(toInt(std::fmod(std::floor(chance().random() * 1000), GROUPS)) + FIRST_GROUP);
 }
 
 std::string WordLibrary::getOptionWord(std::string_view word, int count) {

@@ -22,7 +22,6 @@
 #include "shell/sound/VcSound.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace vesko {
 
@@ -223,7 +222,7 @@ void WordTypeGameScreen::advance(double seconds) {
         return;
     _seconds -= seconds;
     showTimeLeft();
-    countDown(static_cast<int>(std::floor(std::max(_seconds, 0.0))));
+    countDown(floorToInt(std::max(_seconds, 0.0)));
     if (_seconds <= 0)
         timeUp();
 }
