@@ -1,0 +1,261 @@
+#include "devserver/features/fashionshow/ShowRounds.h"
+
+#include "devserver/Server.h"
+#include "devserver/features/fashionshow/OpenShows.h"
+
+#include <algorithm>
+
+namespace vesko::devserver {
+
+namespace {
+
+constexpr int FINAL_ROUND = 3;
+/// The contestants of a round before the final; the lowest of a round is out when more than this are left.
+constexpr int FINALISTS = 2;
+constexpr int WINNERS_SHOWN = 3;
+/// Where the client asks for poses: the front of the stage.
+constexpr int FLOOR_LEFT = 218;
+constexpr int FLOOR_RIGHT = 842;
+constexpr int FLOOR_TOP = 550;
+constexpr int FLOOR_BOTTOM = 610;
+
+// The phases, in seconds.
+constexpr double SCRIPTED_CHOICE = 4;
+constexpr int THEME_SECONDS = 15;
+/// The client types the theme out before anybody dresses.
+constexpr double THEME_SHOWN = 3;
+/// The final's models are called a moment after its theme is announced.
+constexpr double MODELS_CALLED = 2;
+constexpr double MODELS_SHOWN = 6;
+constexpr int DRESS_UP_SECONDS = 30;
+constexpr int SCORE_SECONDS = 5;
+constexpr int POSING_SECONDS = 40;
+constexpr int POSES = 4;
+constexpr double FIRST_POSE = 1;
+/// A pose takes some 7.6 s from its start to its failure.
+constexpr double POSE_SPACING = 9;
+constexpr double JUDGING = 2;
+/// The client names a winner every 4 s.
+constexpr double WINNER_SPACING = 4;
+constexpr double AFTER_WINNERS = 6;
+constexpr double STANDINGS_DELAY = 2;
+constexpr double GAME_END_DELAY = 4;
+/// The client shows the standings 15 s after the final winners.
+constexpr double FAREWELL = 25;
+
+} // namespace
+
+void ShowRounds::beginRound(Show& show) {
+    ++show.round;
+    ++show.phase;
+    show.scores.clear();
+    if (show.round < FINAL_ROUND) {
+        _shows.setState(show, "WAITING_FOR_THEME");
+        offerThemes(show);
+        return;
+    }
+    _shows.setState(show, "WAITING_FOR_FINAL_THEME");
+    std::vector<Element> models;
+    for (const std::string& name : _settings.child("models").words("accounts"))
+        models.push_back(_shows.userOf(name));
+    _shows.later(show, MODELS_CALLED, [this, models](Show& final) {
+        _shows.tell(final, Element("fs.mbt").wrap("ml", models));
+        final.state = "USERS_POSING";
+        _shows.later(final, MODELS_SHOWN, [this](Show& dressing) { dressUp(dressing); });
+    });
+}
+
+void ShowRounds::offerThemes(Show& show) {
+    // Round 2 offers pairs of themes, whose names the client splits at "/".
+    const std::string kind = show.round == 1 ? "theme" : "pair";
+    show.themes.clear();
+    for (const Element& row : _settings.children()) {
+        if (row.tag() != kind)
+            continue;
+        Element theme("tme");
+        theme.with("id", row.number("id")).with("nme", row.attribute("name")).with("bc", 0).with("gc", 0);
+        theme.with("ia", "3")
+            .with("df", row.attribute("difficulty", "Medium"))
+            .with("desc", row.attribute("description"));
+        theme.with("thc", kind == "pair" ? 2 : 1).with("dfid", row.number("difficultyId", 2));
+        show.themes.push_back(theme);
+    }
+    if (show.themes.empty())
+        show.themes.push_back(Element("tme").with("id", 1).with("nme", "party time").with("thc", 1));
+
+    _shows.tellOne(show, show.host, Element("fs.evt.thm.sl").wrap("thm", show.themes));
+    _shows.countDown(show.id, "WAITING_FOR_THEME", THEME_SECONDS,
+                     [this](Show& waited) { themeChosen(waited, waited.themes.front()); });
+    if (show.hostScripted) {
+        _shows.later(show, SCRIPTED_CHOICE, [this](Show& choosing) {
+            const int last = static_cast<int>(choosing.themes.size()) - 1;
+            themeChosen(choosing, choosing.themes[_server.random(0, last)]);
+        });
+    }
+}
+
+void ShowRounds::themeChosen(Show& show, const Element& theme) {
+    ++show.phase;
+    show.state = "USERS_POSING";
+    _shows.tell(show, Element("fs.thm.sl.ok").wrap("tm", theme));
+    _shows.later(show, THEME_SHOWN, [this](Show& dressing) { dressUp(dressing); });
+}
+
+void ShowRounds::dressUp(Show& show) {
+    _shows.countDown(show.id, "WAITING_FOR_EVERYONE_TO_DRESSUP", DRESS_UP_SECONDS, [this](Show& dressed) {
+        _shows.tell(dressed, Element("fs.dot"));
+        scoreThemes(dressed);
+    });
+}
+
+void ShowRounds::scoreThemes(Show& show) {
+    for (const std::string& name : _shows.playing(show)) {
+        Show::Score& score = show.scores[name];
+        score.theme = _server.random(40, 70);
+        score.originality = _server.random(5, 20);
+        score.rarity = _server.random(0, 10);
+        score.multiTheme = show.round == 2 ? _server.random(5, 15) : 0;
+        score.total = score.theme + score.originality + score.rarity + score.multiTheme;
+        score.stars = std::clamp(score.total / 15, 1, 6);
+        _shows.tellOne(show, name, Element("fs.th.sc").wrap("fss", scoreElement(name, score, 0)));
+    }
+    tellBoard(show, false);
+    _shows.tell(show, Element("fs.dut").with("dl", SCORE_SECONDS));
+    _shows.countDown(show.id, "DISPLAYING_ALL_USER_THEME_SCORE_LIST", SCORE_SECONDS,
+                     [this](Show& shown) { posePhase(shown); });
+}
+
+void ShowRounds::posePhase(Show& show) {
+    show.state = "USERS_POSING";
+    _shows.tell(show, Element("fs.spp").with("dl", 0));
+    for (int pose = 0; pose < POSES; ++pose) {
+        _shows.later(show, FIRST_POSE + pose * POSE_SPACING, [this, pose](Show& posing) {
+            _shows.tell(posing, Element("fs.nw").with("pc", pose + 1));
+            scriptedPoses(posing);
+        });
+    }
+    _shows.countDown(show.id, "USERS_POSING", POSING_SECONDS, [this](Show& posed) {
+        posed.state = "WAITING_FOR_JUDGE";
+        _shows.later(posed, JUDGING, [this](Show& judged) { judgeRound(judged); });
+    });
+}
+
+void ShowRounds::scriptedPoses(Show& show) {
+    for (const auto& player : show.scripted) {
+        const std::string name = player->name();
+        if (name == show.host || !_shows.isPlayingIn(show, name))
+            continue;
+        walkOntoStage(*player);
+        _shows.later(show, _server.random(3, 6), [this, player, name](Show& posing) {
+            player->emote(_server.random(0, 3));
+            posing.scores[name].poses += _server.random(5, 25);
+        });
+    }
+}
+
+void ShowRounds::judgeRound(Show& show) {
+    for (const std::string& name : _shows.playing(show)) {
+        Show::Score& score = show.scores[name];
+        score.total = score.theme + score.originality + score.rarity + score.multiTheme + score.poses;
+        show.totals[name] += score.total;
+    }
+    tellBoard(show, true);
+
+    const std::vector<std::string> order = ranked(show, show.round == FINAL_ROUND);
+    std::vector<Element> winners;
+    for (const std::string& name : order) {
+        if (static_cast<int>(winners.size()) == WINNERS_SHOWN)
+            break;
+        Show::Score shown = show.scores[name];
+        if (show.round == FINAL_ROUND)
+            shown.total = show.totals[name];
+        winners.push_back(scoreElement(name, shown, static_cast<int>(winners.size())));
+    }
+    const int named = static_cast<int>(winners.size());
+    _shows.tell(
+        show,
+        Element("fs.wsl").with("del", static_cast<int>(WINNER_SPACING)).with("rnd", show.round).wrap("fss", winners));
+
+    if (show.round == FINAL_ROUND) {
+        endShow(show);
+        return;
+    }
+    std::vector<Element> out;
+    if (static_cast<int>(order.size()) > FINALISTS) {
+        show.eliminated.insert(order.back());
+        out.push_back(_shows.userOf(order.back()));
+    }
+    _shows.tell(show, Element("fs.tl.ul").wrap("usr", std::move(out)));
+    _shows.later(show, named * WINNER_SPACING + AFTER_WINNERS, [this](Show& next) { beginRound(next); });
+}
+
+void ShowRounds::tellBoard(Show& show, bool roundCounted) {
+    std::vector<std::pair<std::string, int>> lines;
+    for (const std::string& name : _shows.playing(show))
+        lines.emplace_back(name, show.totals[name] + (roundCounted ? 0 : show.scores[name].total));
+    std::ranges::stable_sort(lines, std::greater(), &std::pair<std::string, int>::second);
+    std::vector<Element> board;
+    for (const auto& [name, points] : lines) {
+        Show::Score shown = show.scores[name];
+        shown.total = points;
+        board.push_back(scoreElement(name, shown, static_cast<int>(board.size())));
+    }
+    _shows.tell(show, Element("fs.ucl").with("uu", "").wrap("fss", std::move(board)));
+}
+
+void ShowRounds::endShow(Show& show) {
+    _shows.later(show, STANDINGS_DELAY, [this](Show& ending) {
+        // The finalists first, then those who were out, each with the points of the rounds they played.
+        std::vector<std::string> order = ranked(ending, true);
+        for (const std::string& name : ending.contestants) {
+            if (ending.eliminated.contains(name) && ending.totals.contains(name))
+                order.push_back(name);
+        }
+        std::vector<Element> standings;
+        for (const std::string& name : order) {
+            const int total = ending.totals[name];
+            Element line("fts");
+            line.with("tsc", total).with("un", name).with("stre", total / 10).with("mpe", total / 20).with("bs", 0);
+            line.with("ps", static_cast<int>(standings.size())).with("bse", total).with("rbn", 0).with("tps", 0);
+            standings.push_back(line);
+        }
+        Element judge("jpt");
+        judge.with("ser", 25).with("jpe", 10).with("un", ending.host).withFlag("le", false);
+        _shows.tell(ending, Element("fs.fs.ls.ok").wrap("jpts", judge).wrap("fss", std::move(standings)));
+        _shows.later(ending, GAME_END_DELAY, [this](Show& ended) {
+            _shows.setState(ended, "GAME_ENDED");
+            _shows.later(ended, FAREWELL, [this](Show& over) {
+                _shows.tell(over, Element("fs.go").with("re", "Thank you for coming to the show!"));
+                _shows.close(over.id, {});
+            });
+        });
+    });
+}
+
+Element ShowRounds::scoreElement(const std::string& name, const Show::Score& score, int place) const {
+    Element line("fss");
+    line.with("ts", score.theme).with("os", score.originality).with("tsc", score.total).with("un", name);
+    line.with("stre", score.total / 10).with("mpe", score.total / 20).with("sr", score.stars).with("bs", score.poses);
+    line.with("ps", place).with("bse", score.theme).with("mtb", score.multiTheme).with("rsc", score.rarity);
+    return line.with("pbs", 0);
+}
+
+std::vector<std::string> ShowRounds::ranked(const Show& show, bool byTotals) const {
+    std::vector<std::string> names = _shows.playing(show);
+    const auto points = [&](const std::string& name) {
+        if (byTotals) {
+            const auto total = show.totals.find(name);
+            return total == show.totals.end() ? 0 : total->second;
+        }
+        const auto score = show.scores.find(name);
+        return score == show.scores.end() ? 0 : score->second.total;
+    };
+    std::ranges::stable_sort(names, std::greater(), points);
+    return names;
+}
+
+void ShowRounds::walkOntoStage(ScriptedPlayer& player) {
+    player.walkTo(_server.random(FLOOR_LEFT, FLOOR_RIGHT), _server.random(FLOOR_TOP, FLOOR_BOTTOM));
+}
+
+} // namespace vesko::devserver

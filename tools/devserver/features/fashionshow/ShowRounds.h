@@ -1,0 +1,48 @@
+#pragma once
+
+#include "devserver/Element.h"
+#include "devserver/features/fashionshow/Show.h"
+
+#include <string>
+#include <vector>
+
+namespace vesko::devserver {
+
+class OpenShows;
+class ScriptedPlayer;
+class Server;
+
+/// The rounds of a show that has started: two rounds of choosing a theme, dressing up and posing, then a final with
+/// models, each judged, and the standings at the end. Scripted players choose, pose and score where no client does.
+class ShowRounds {
+public:
+    ShowRounds(Server& server, OpenShows& shows, const Element& settings)
+        : _server(server), _shows(shows), _settings(settings) {}
+
+    /// The next round; after the second, the final.
+    void beginRound(Show& show);
+    /// Dressing up follows, once the client has typed the theme out.
+    void themeChosen(Show& show, const Element& theme);
+    /// To a spot at the front of the stage, where the client asks for poses.
+    void walkOntoStage(ScriptedPlayer& player);
+
+private:
+    void offerThemes(Show& show);
+    void dressUp(Show& show);
+    void scoreThemes(Show& show);
+    void posePhase(Show& show);
+    void scriptedPoses(Show& show);
+    void judgeRound(Show& show);
+    /// The score board: the contestants still in, by their points of the whole show, this round's included.
+    void tellBoard(Show& show, bool roundCounted);
+    void endShow(Show& show);
+
+    Element scoreElement(const std::string& name, const Show::Score& score, int place) const;
+    std::vector<std::string> ranked(const Show& show, bool byTotals) const;
+
+    Server& _server;
+    OpenShows& _shows;
+    const Element& _settings;
+};
+
+} // namespace vesko::devserver
