@@ -9,6 +9,8 @@
 #include "platform/gpu/Button.h"
 #include "platform/gpu/DisplayEvent.h"
 #include "rasteravatarmobile/IMobileAvatarModule.h"
+#include "rasteravatarmobile/OutfitRules.h"
+#include "rasteravatarmobile/util/RasterAvatarDataUtil.h"
 #include "shell/VeskoEngine.h"
 
 namespace vesko {
@@ -27,11 +29,7 @@ constexpr std::string_view KINDS[] = {"HAIR", "PANT", "SHRT", "SHOE"};
 
 /// The hair comes in several types, which all count as one kind.
 std::string kindOf(const std::string& type) {
-    for (const char* hair : {"HAR1", "HAR2", "HAR3", "HAR4"}) {
-        if (type == hair)
-            return "HAIR";
-    }
-    return type;
+    return isOneOf(type, OutfitRules::HAIR_TYPES) ? "HAIR" : type;
 }
 
 std::string genderWord(const std::string& letter) {
