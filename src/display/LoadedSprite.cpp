@@ -2,6 +2,7 @@
 
 #include "common/EventType.h"
 #include "common/LorvaneConfig.h"
+#include "common/util/Util.h"
 #include "display/DisplayConverter.h"
 #include "platform/core/FrameClock.h"
 #include "platform/core/Log.h"
@@ -73,12 +74,7 @@ void LoadedSprite::setTextureMap(std::shared_ptr<TextureMap> textureMap) {
 }
 
 void LoadedSprite::dispose() {
-    if (const std::shared_ptr<Image> image = std::exchange(_image, nullptr)) {
-        if (image->texture()) {
-            image->texture()->dispose();
-        }
-        image->removeFromParent(true);
-    }
+    Util::dropImage(_image);
     for (const auto& [key, texture] : *_textureMap) {
         texture->dispose();
     }

@@ -51,6 +51,14 @@ double random(double min, double max, double step) {
     return floor(chance().random() * (max - min + step) + min, step);
 }
 
+void dropImage(std::shared_ptr<Image>& image) {
+    if (const auto dropped = std::exchange(image, nullptr)) {
+        dropped->removeFromParent(true);
+        if (dropped->texture())
+            dropped->texture()->dispose();
+    }
+}
+
 bool isFashionShow(std::string_view roomName) {
     return contains(roomName, FASHION_SHOW_ROOM);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Chance.h"
+#include "platform/gpu/Image.h"
 #include "platform/gpu/Texture.h"
 
 #include <memory>
@@ -56,6 +57,10 @@ inline void disposeTexture(const std::shared_ptr<Texture>& texture) {
     if (texture)
         texture->disposeWithBase();
 }
+
+/// Takes the image off its parent and disposes of it, with the texture that it alone was drawn from. The pointer is
+/// null afterwards; a null one is ignored.
+void dropImage(std::shared_ptr<Image>& image);
 
 /// Takes a display object off its parent, if there is an object and it has one.
 template <class T>

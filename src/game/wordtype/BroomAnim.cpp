@@ -1,5 +1,6 @@
 #include "game/wordtype/BroomAnim.h"
 
+#include "common/util/Util.h"
 #include "game/wordtype/LexiqEmbed.h"
 #include "platform/core/FrameClock.h"
 #include "platform/gpu/Image.h"
@@ -43,13 +44,8 @@ void BroomAnim::step() {
 
 void BroomAnim::shutDown() {
     cancelPending();
-    for (auto* frame : {&_first, &_second}) {
-        if (const auto image = std::exchange(*frame, nullptr)) {
-            image->removeFromParent(true);
-            if (image->texture())
-                image->texture()->dispose();
-        }
-    }
+    for (auto* frame : {&_first, &_second})
+        Util::dropImage(*frame);
 }
 
 } // namespace vesko

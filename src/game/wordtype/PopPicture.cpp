@@ -1,5 +1,6 @@
 #include "game/wordtype/PopPicture.h"
 
+#include "common/util/Util.h"
 #include "game/wordtype/LexiqEmbed.h"
 #include "platform/core/FrameClock.h"
 #include "platform/gpu/Image.h"
@@ -34,11 +35,7 @@ void PopPicture::pop(double seconds, Easing easing, double after, std::function<
 
 void PopPicture::shutDown() {
     cancelPending();
-    if (const auto image = std::exchange(_image, nullptr)) {
-        image->removeFromParent(true);
-        if (image->texture())
-            image->texture()->dispose();
-    }
+    Util::dropImage(_image);
 }
 
 } // namespace vesko

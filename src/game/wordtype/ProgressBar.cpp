@@ -1,6 +1,7 @@
 #include "game/wordtype/ProgressBar.h"
 
 #include "common/EventType.h"
+#include "common/util/Util.h"
 #include "display/DisplayConverter.h"
 #include "game/wordtype/LexiqEmbed.h"
 #include "platform/core/FrameClock.h"
@@ -97,13 +98,8 @@ double ProgressBar::fillWidth() const {
 
 void ProgressBar::shutDown() {
     frameClock().removeTweens(this);
-    for (auto* part : {&_barLeftImage, &_barBodyImage, &_barRightImage}) {
-        if (const auto image = std::exchange(*part, nullptr)) {
-            image->removeFromParent(true);
-            if (image->texture())
-                image->texture()->dispose();
-        }
-    }
+    for (auto* part : {&_barLeftImage, &_barBodyImage, &_barRightImage})
+        Util::dropImage(*part);
 }
 
 } // namespace vesko
