@@ -6,7 +6,6 @@
 #include "platform/core/Services.h"
 #include "platform/window/Runtime.h"
 #include "shell/VeskoEngine.h"
-#include "shell/sound/EmbeddedSound.h"
 
 #include <array>
 
@@ -14,7 +13,6 @@ namespace vesko {
 
 namespace {
 
-constexpr std::string_view REGISTRY = "LexiqSound";
 constexpr int LOOP_PLAYS = 99999;
 constexpr int RESUME_PLAYS = 9999;
 /// Decoded when a game starts, so that the first fever or bomb does not wait for them.
@@ -32,13 +30,13 @@ void LexiqSoundManager::cache() {
     runtime().addEventListener(EventType::DEVICE_PAUSE, this, &LexiqSoundManager::onDevicePause);
     runtime().addEventListener(EventType::DEVICE_RESUME, this, &LexiqSoundManager::onDeviceResume);
     for (const std::string_view name : PREPARED)
-        soundNamed(name, true);
+        _sounds.get(name, true);
 }
 
 void LexiqSoundManager::playBgm(std::string_view name, bool loop) {
     if (name == _currentBgmName)
         return;
-    auto track = soundNamed(name, true);
+    auto track = _sounds.get(name, true);
     if (!track)
         return;
 
@@ -53,7 +51,7 @@ void LexiqSoundManager::playBgm(std::string_view name, bool loop) {
 void LexiqSoundManager::playEffect(std::string_view name, bool keep) {
     if (!VeskoEngine::i().sndSfx())
         return;
-    if (const auto effect = soundNamed(name, keep))
+    if (const auto effect = _sounds.get(name, keep))
         effect->play();
 }
 
@@ -70,23 +68,14 @@ void LexiqSoundManager::pauseBg() {
 void LexiqSoundManager::resumeBg() {
     if (_bgChannel)
         return;
-    if (const auto track = _soundTable.find(_currentBgmName); track != _soundTable.end())
-        _bgChannel = track->second->play(RESUME_PLAYS);
+    if (const auto track = _sounds.kept(_currentBgmName))
+        _bgChannel = track->play(RESUME_PLAYS);
 }
 
 void LexiqSoundManager::shutDown() {
     stop();
-    _soundTable.clear();
+    _sounds.clear();
     runtime().removeEventListeners(this);
-}
-
-std::shared_ptr<Sound> LexiqSoundManager::soundNamed(std::string_view name, bool keep) {
-    if (const auto known = _soundTable.find(name); known != _soundTable.end())
-        return known->second;
-    auto sound = embeddedSound(name, REGISTRY);
-    if (sound && keep)
-        _soundTable.emplace(name, sound);
-    return sound;
 }
 
 void LexiqSoundManager::closeChannel() {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/core/Object.h"
+#include "shell/sound/EmbeddedSoundTable.h"
 
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,7 +32,6 @@ public:
     const std::string& currentBgmName() const { return _currentBgmName; }
 
 private:
-    std::shared_ptr<Sound> soundNamed(std::string_view name, bool keep);
     void closeChannel();
     void onDevicePause();
     void onDeviceResume();
@@ -41,7 +40,7 @@ private:
     std::shared_ptr<Sound> _currentBgm;
     bool _loop = true;
     std::shared_ptr<SoundChannel> _bgChannel;
-    std::map<std::string, std::shared_ptr<Sound>, std::less<>> _soundTable;
+    EmbeddedSoundTable _sounds{"LexiqSound"};
 };
 
 } // namespace vesko

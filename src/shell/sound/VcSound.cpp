@@ -5,7 +5,6 @@
 #include "platform/core/Services.h"
 #include "platform/window/Runtime.h"
 #include "shell/VeskoEngine.h"
-#include "shell/sound/EmbeddedSound.h"
 
 namespace vesko {
 
@@ -69,15 +68,9 @@ void VcSound::resumeBg() {
 }
 
 std::shared_ptr<Sound> VcSound::soundNamed(std::string_view name, bool keep) {
-    if (const auto known = _map.find(name); known != _map.end())
-        return known->second;
     if (std::ranges::find(SOUND_NAMES, name) == SOUND_NAMES.end())
         return nullptr;
-
-    auto sound = embeddedSound(name);
-    if (sound && keep)
-        _map.emplace(name, sound);
-    return sound;
+    return _sounds.get(name, keep);
 }
 
 void VcSound::startCurrent(bool loop) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/core/Object.h"
+#include "shell/sound/EmbeddedSoundTable.h"
 
-#include <map>
 #include <string>
 #include <string_view>
 
@@ -45,7 +45,7 @@ private:
     std::shared_ptr<Sound> _currentBgm;
     bool _currentBgmLoop = true;
     std::shared_ptr<SoundChannel> _soundChannel;
-    std::map<std::string, std::shared_ptr<Sound>, std::less<>> _map;
+    EmbeddedSoundTable _sounds;
 };
 
 } // namespace vesko
