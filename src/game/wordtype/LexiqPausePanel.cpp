@@ -4,6 +4,7 @@
 #include "display/DisplayConverter.h"
 #include "game/wordtype/LexiqEmbed.h"
 #include "shell/sound/VcSound.h"
+#include "ui/common/PanelParts.h"
 
 namespace vesko {
 
@@ -15,10 +16,7 @@ LexiqPausePanel::LexiqPausePanel() {
 
 void LexiqPausePanel::onButton(Event& event) {
     VcSound::i().playEffect(VcSound::SfxClick);
-    const auto* button = event.currentTargetAs<DisplayObject>();
-    if (!button)
-        return;
-    const std::string& name = button->name();
+    const std::string name = pressedName(event);
     if (name == "closeBtn" || name == "btnResume")
         dispatchEvent(EventType::GAME_RESUME);
     else if (name == "btnTutorial")

@@ -8,6 +8,7 @@
 #include "platform/core/Number.h"
 #include "platform/gpu/TextField.h"
 #include "shell/sound/VcSound.h"
+#include "ui/common/PanelParts.h"
 
 namespace vesko {
 
@@ -48,12 +49,10 @@ void LexiqResultPanel::onBuilt() {
 
 void LexiqResultPanel::onButton(Event& event) {
     VcSound::i().playEffect(VcSound::SfxClick);
-    const auto* button = event.currentTargetAs<DisplayObject>();
-    if (!button)
-        return;
-    if (button->name() == "closeBtn")
+    const std::string button = pressedName(event);
+    if (button == "closeBtn")
         dispatchEvent(EventType::GAME_ENDED, {});
-    else if (button->name() == "btnPlayAgain")
+    else if (button == "btnPlayAgain")
         dispatchEvent(EventType::GAME_REPLAY, {});
 }
 

@@ -20,6 +20,7 @@
 #include "platform/gpu/TextField.h"
 #include "shell/VeskoEngine.h"
 #include "shell/sound/VcSound.h"
+#include "ui/common/PanelParts.h"
 
 #include <algorithm>
 
@@ -148,8 +149,7 @@ void WordTypeGameScreen::placeBar(const std::shared_ptr<ProgressBar>& bar, std::
 }
 
 void WordTypeGameScreen::onButton(Event& event) {
-    const auto* button = event.currentTargetAs<DisplayObject>();
-    if (!button || button->name() != "pauseButton")
+    if (pressedName(event) != "pauseButton")
         return;
     VcSound::i().playEffect(VcSound::SfxClick);
     dispatchEvent(EventType::GAME_PAUSE);

@@ -5,6 +5,7 @@
 #include "platform/core/FrameClock.h"
 #include "platform/core/Number.h"
 #include "shell/sound/VcSound.h"
+#include "ui/common/PanelParts.h"
 
 #include <array>
 
@@ -70,12 +71,10 @@ void WordTypeTutorial::pointAt(int target) {
 
 void WordTypeTutorial::onButton(Event& event) {
     VcSound::i().playEffect(VcSound::SfxClick);
-    const auto* button = event.currentTargetAs<DisplayObject>();
-    if (!button)
-        return;
-    if (button->name() == "nextBtn")
+    const std::string button = pressedName(event);
+    if (button == "nextBtn")
         showStep(2);
-    else if (button->name() == "startBtn")
+    else if (button == "startBtn")
         shutDown();
 }
 

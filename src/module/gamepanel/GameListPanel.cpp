@@ -8,6 +8,7 @@
 #include "platform/core/FrameClock.h"
 #include "shell/VeskoEngine.h"
 #include "shell/sound/VcSound.h"
+#include "ui/common/PanelParts.h"
 
 #include <utility>
 
@@ -56,7 +57,7 @@ void GameListPanel::close() {
 void GameListPanel::onButton(Event& event) {
     VcSound::i().playEffect(VcSound::SfxClick);
     IVeskoEngine& engine = VeskoEngine::i();
-    const std::string button = event.currentTargetAs<DisplayObject>()->name();
+    const std::string button = pressedName(event);
 
     if (button == "btnFashionShow") {
         close();

@@ -5,6 +5,7 @@
 #include "platform/window/NativeTextField.h"
 #include "platform/window/Runtime.h"
 #include "shell/BuildPanel.h"
+#include "ui/common/PanelParts.h"
 
 namespace vesko {
 
@@ -67,7 +68,7 @@ void LoginSlot::dispose() {
 }
 
 void LoginSlot::onButton(Event& event) {
-    if (event.currentTargetAs<DisplayObject>()->name() == "loginBtn")
+    if (pressedName(event) == "loginBtn")
         dispatchEvent(DisplayEvent::COMPLETE);
     setVisible(false);
 }

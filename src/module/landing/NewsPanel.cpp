@@ -10,6 +10,7 @@
 #include "platform/gpu/Image.h"
 #include "platform/net/BatchLoader.h"
 #include "shell/BuildPanel.h"
+#include "ui/common/PanelParts.h"
 
 namespace vesko {
 
@@ -93,7 +94,7 @@ void NewsPanel::addDots() {
 }
 
 void NewsPanel::onArrow(Event& event) {
-    step(event.currentTargetAs<DisplayObject>()->name() == "navigateLeft" ? -1 : 1);
+    step(pressedName(event) == "navigateLeft" ? -1 : 1);
 }
 
 void NewsPanel::step(int by) {

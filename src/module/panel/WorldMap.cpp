@@ -6,6 +6,7 @@
 #include "platform/core/FrameClock.h"
 #include "platform/gpu/Image.h"
 #include "shell/VeskoEngine.h"
+#include "ui/common/PanelParts.h"
 
 namespace vesko {
 
@@ -53,7 +54,7 @@ void WorldMap::bounce(Sprite& marker, double by) {
 }
 
 void WorldMap::onButton(Event& event) {
-    const std::string name = event.currentTargetAs<DisplayObject>()->name();
+    const std::string name = pressedName(event);
     if (name == "btnLorvane")
         return;
     IVeskoEngine& engine = VeskoEngine::i();
