@@ -1,8 +1,8 @@
 #pragma once
 
 #include "devserver/Feature.h"
-#include "devserver/Link.h"
 #include "devserver/Options.h"
+#include "devserver/Ports.h"
 #include "devserver/ScriptedPlayer.h"
 #include "devserver/WebServer.h"
 #include "devserver/WorldData.h"

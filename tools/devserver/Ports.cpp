@@ -1,4 +1,4 @@
-#include "devserver/Link.h"
+#include "devserver/Ports.h"
 
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
