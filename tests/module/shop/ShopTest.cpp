@@ -1,13 +1,9 @@
 #include "devserver/features/Shop.h"
 #include "display/TabButton.h"
-#include "platform/net/BatchLoader.h"
+#include "support/journey/HeldDownload.h"
 #include "support/journey/WorldJourney.h"
 
-#include <fmt/core.h>
 #include <gmock/gmock.h>
-#include <httplib.h>
-
-#include <future>
 
 namespace vesko {
 namespace {
@@ -203,16 +199,8 @@ TEST_F(Shop, TabsStandInTheirOwnOrderWhateverTheCatalogueSays) {
 
 TEST_F(Shop, ASlotPressedBeforeItsPageIsDrawnChoosesNothing) {
     openShop();
-    // A picture that is slow to come keeps the next page waiting, and the slots still show the page before.
-    httplib::Server silent;
-    std::promise<void> answer;
-    silent.Get("/slow", [later = answer.get_future().share()](const auto&, auto&) { later.wait(); });
-    const int port = silent.bind_to_any_port("127.0.0.1");
-    auto serving = std::async(std::launch::async, [&silent] { silent.listen_after_bind(); });
-    BatchLoader& pictures = BatchLoader::named("shop");
-    pictures.add(Address(fmt::format("http://127.0.0.1:{}/slow", port)), LoadKind::Picture, "slow");
-    pictures.start();
-
+    // The next page waits for the pictures on their way, and the slots still show the page before.
+    HeldDownload held("shop");
     tap("tab_bottom");
     wait(0.3);
     const std::string shown = textOf("item0/txt_dn");
@@ -220,11 +208,10 @@ TEST_F(Shop, ASlotPressedBeforeItsPageIsDrawnChoosesNothing) {
     EXPECT_FALSE(sees("mc_buyInfo")) << shown << " is not on the tab chosen";
     EXPECT_FALSE(sees("item0/mc_focus"));
 
-    answer.set_value();
+    held.release();
     ASSERT_TRUE(waitUntil([&] { return textOf("item0/txt_dn") != shown; }));
     pick(0);
     EXPECT_EQ(textOf("mc_buyInfo/txt_dn"), textOf("item0/txt_dn"));
-    silent.stop();
     closeShop();
 }
 
