@@ -1,14 +1,32 @@
 #include "platform/core/Chance.h"
+#include "platform/gpu/DisplayEvent.h"
+#include "platform/window/NativeOverlay.h"
+#include "platform/window/NativeTextField.h"
+#include "platform/window/Runtime.h"
 #include "support/journey/ScreenTour.h"
 
 namespace vesko {
 namespace {
 
-/// Longer than the way from the landing page through the login, the room build and every screen takes.
-constexpr int JOURNEY_FRAMES = 40 * 60;
-
 class HangUp : public ScreenTour {
 protected:
+    /// One of the ways a player goes, and how long it takes at most.
+    struct Road {
+        std::string_view name;
+        double seconds;
+        void (*walk)(HangUp& test);
+    };
+
+    static const std::vector<Road>& roads() {
+        static const std::vector<Road> all{
+            {"every screen", 40, [](HangUp& test) { test.enterWorld(), test.tour(); }},
+            {"registration", 20, [](HangUp& test) { test.signUp(); }},
+            {"word game", 25, [](HangUp& test) { test.playWords(); }},
+            {"fashion show", 90, [](HangUp& test) { test.hostShow(); }},
+        };
+        return all;
+    }
+
     /// The line goes dead after that many frames, wherever the player has got to by then. Between two connections,
     /// as between the login and the game server, there is no line to cut: it is cut as soon as there is one again.
     void hangUpAfter(int frames) {
@@ -20,18 +38,88 @@ protected:
             }
         });
     }
+
+    /// From the landing page through the form into the world, under a name of its own.
+    void signUp() {
+        openLandingPage();
+        tap("btnJoin");
+        require(waitFor("slot2", 20));
+        tap("slot2");
+        const auto fill = [this](std::string_view field, std::string_view text) {
+            tap(field);
+            if (NativeTextField* focused = runtime().overlay().focus())
+                focused->setText("");
+            type(text);
+        };
+        fill("txt_name", "newkid" + std::to_string(++_newcomers));
+        fill("txt_pw", "sunny42");
+        fill("txt_pwc", "sunny42");
+        fill("txt_email", "kid@example.com");
+        tap(800, 650);
+        require(waitUntil([] { return sees("btn_play"); }, 5));
+        wait(1);
+        tap("btn_play");
+        waitInRoom();
+    }
+
+    /// Into the word game from the game centre, some seconds of play, and out through the pause.
+    void playWords() {
+        enterWorld();
+        tap("btnPlayGames");
+        for (const char* button : {"btnLexiq", "btnYes", "nextBtn", "startBtn"}) {
+            require(waitFor(button, 10));
+            tap(button);
+        }
+        for (int tapped = 0; tapped < 20; ++tapped) {
+            wait(0.4);
+            tap(300 + tapped % 4 * 110, 300 + tapped / 4 % 4 * 110);
+        }
+        tap("pauseButton");
+        require(waitFor("btnQuit"));
+        tap("btnQuit");
+        waitInRoom();
+    }
+
+    /// Hosts a show with the stand-in's contestants, chooses the first theme, dresses, and leaves while they pose.
+    void hostShow() {
+        enterWorld();
+        tap("btnPlayGames");
+        require(waitFor("btnFashionShow"));
+        tap("btnFashionShow");
+        require(waitFor("hostFashionShow", 10));
+        tap("hostFashionShow");
+        require(waitUntil([] { return find("startButton") && find("startButton")->touchable(); }, 30));
+        tap("startButton");
+        require(waitFor("themeSelectionPanel", 30));
+        wait(0.5);
+        for (const auto& child : find<Sprite>("themeSelectionPanel")->children()) {
+            if (child->visible() && child->touchable() && child->hasEventListener(DisplayEvent::TOUCH)) {
+                tap(child->stageBounds().center().x, child->stageBounds().center().y);
+                break;
+            }
+        }
+        wait(45);
+        tap("exitShowButton");
+        require(waitFor("_yesButton"));
+        tap("_yesButton");
+        waitInRoom();
+    }
+
+private:
+    int _newcomers = 0;
 };
 
 TEST_F(HangUp, AtAnyMomentThePlayerLandsOnAWorkingLandingPageAndCanComeBack) {
     forEachSeed("hanging up", 45, [this](std::uint64_t seed) {
         Chance moment;
         moment.seed(seed);
-        const int frames = moment.between(1, JOURNEY_FRAMES);
-        SCOPED_TRACE(testing::Message() << "the line goes dead after " << frames << " frames");
+        const Road& road = roads()[seed % roads().size()];
+        const int frames = moment.between(1, static_cast<int>(road.seconds * 60));
+        SCOPED_TRACE(testing::Message() << "on the way through " << road.name << ", the line goes dead after " << frames
+                                        << " frames");
         hangUpAfter(frames);
         try {
-            enterWorld();
-            tour();
+            road.walk(*this);
         } catch (const std::exception&) {
             if (!stopped)
                 throw;
@@ -42,6 +130,7 @@ TEST_F(HangUp, AtAnyMomentThePlayerLandsOnAWorkingLandingPageAndCanComeBack) {
         }
         wait(0.5);
         driver.setPeer([this](double seconds) { standIn.step(seconds); });
+        stopped = false;
 
         try {
             // A line that the client had finished with, such as the login's once it has answered, takes nothing
@@ -50,9 +139,15 @@ TEST_F(HangUp, AtAnyMomentThePlayerLandsOnAWorkingLandingPageAndCanComeBack) {
                 waitInRoom();
                 standIn.hangUp();
             }
+            // Where the player was waiting for an answer, a panel says so once the patience has run out.
+            require(
+                waitUntil([] { return sees("messagePanel/btn") || (sees("btnLogin") && !sees("loadingCover")); }, 20));
+            if (sees("messagePanel/btn")) {
+                wait(0.5);
+                tap("messagePanel/btn");
+            }
             expectOnAWorkingLandingPage();
             EXPECT_EQ(standIn.connectionCount(), 0);
-            stopped = false;
             enterWorld(LEO);
             EXPECT_TRUE(worldIsFree());
         } catch (const std::exception& error) {

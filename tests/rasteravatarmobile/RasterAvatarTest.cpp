@@ -420,6 +420,55 @@ TEST_F(RasterAvatarTest, AddItemRewritesTheCallersRecordAndSharesIt) {
     EXPECT_EQ(service->getGroupByType("HAIR"), "");
 }
 
+TEST_F(RasterAvatarTest, ASavedLookHasNewRecordsOfTheSameItemsAndOnlyFbctKeepsItsData) {
+    const auto card = item("card", "FBCT");
+    card->data = "front";
+    tee->data = "stripes";
+    tee->id = 7;
+    tee->purchaseType = 1;
+    const auto user = girl({tee, nullptr, card});
+    Avatar& own = *user->avatar;
+    own.id = 11;
+    own.catalogName = "spring";
+    own.x = 5;
+    own.gender = "female";
+    own.eyeType = 3;
+    own.skinTone = 2;
+
+    const auto look = service->createAvatar(*service->addAvatar(user)->avatar());
+    EXPECT_EQ(std::tuple(look->id, look->x, look->eyeType, look->skinTone), std::tuple(11, 0, 3, 2));
+    EXPECT_EQ(look->gender, "female");
+    EXPECT_FALSE(look->catalogName);
+    ASSERT_EQ(look->userAssetsList.size(), 2);
+    const UserAsset& worn = *look->userAssetsList[0];
+    EXPECT_NE(&worn, tee.get());
+    EXPECT_EQ(std::tuple(worn.id, worn.purchaseType, worn.asset), std::tuple(7, 1, tee->asset));
+    EXPECT_EQ(worn.data, "");
+    EXPECT_EQ(look->userAssetsList[1]->data, "front");
+    EXPECT_EQ(look->userAssetsList[1]->asset, card->asset);
+}
+
+TEST_F(RasterAvatarTest, OnlyRegisteredClonesAreFoundOrRemoved) {
+    const auto user = girl({tee});
+    const auto own = service->addAvatar(user);
+    EXPECT_FALSE(service->remove(own));
+    const auto first = service->loadAvatar(user);
+    EXPECT_NE(first, nullptr);
+    EXPECT_NE(service->loadAvatar(user), first);
+    EXPECT_EQ(service->getAvatar("mia"), nullptr);
+}
+
+TEST_F(RasterAvatarTest, AnAvatarIsMarkedAsTheWearersOwnAtOnceButUnmarkedOnlyWhenAssembled) {
+    const auto loader = service->addAvatar(girl({tee}));
+    const auto avatar = std::static_pointer_cast<RasterAvatar>(loader->avatar());
+    loader->setIsSelf(true);
+    loader->setIsSelf(false);
+    EXPECT_TRUE(avatar->isSelf());
+    loader->start();
+    settle();
+    EXPECT_FALSE(avatar->isSelf());
+}
+
 TEST_F(RasterAvatarTest, APreviewLayersAnItemsCellsAndIsCropped) {
     EXPECT_EQ(service->getItemPreview(item("glitter", "EYED")), nullptr);
     EXPECT_EQ(service->getItemPreview(item("crown", "ACCH")), nullptr);

@@ -128,10 +128,10 @@ void MobileRegistration::showView() {
     engine.addEventListener(EventType::LOADING_HIDE, this, [this] { mInputUserData->setVisible(true); });
 
     frameClock().delayCall(this, AVATAR_START_DELAY, [this] {
-        if (!mClient->isConnected())
-            return;
+        // A line lost while the form was being built leaves the patience to tell the player.
         mAnswer.start();
-        mAvatarSelection->start();
+        if (mClient->isConnected())
+            mAvatarSelection->start();
     });
 }
 

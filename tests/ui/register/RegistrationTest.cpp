@@ -468,6 +468,7 @@ TEST_F(Registration, SilenceClosesTheScreenAndSaysSo) {
     } cases[] = {
         {"no starter looks", [](StandIn& server) { server.ignore("reg.st"); }, true},
         {"no answer to play", [](StandIn& server) { server.ignore("reg.us"); }, true},
+        {"the line lost while the form is built", [](StandIn&) {}, true},
         // Last, as the ports stay closed.
         {"no connection", [](StandIn& server) { server.server().closePorts(); }, false},
     };
@@ -479,6 +480,10 @@ TEST_F(Registration, SilenceClosesTheScreenAndSaysSo) {
         openLandingPage();
         silence(standIn);
         tap("btnJoin");
+        if (std::string_view(what) == "the line lost while the form is built") {
+            require(waitUntil([this] { return standIn.connectionCount() > 0; }));
+            standIn.hangUp();
+        }
         if (std::string_view(what) == "no answer to play") {
             require(waitUntil([] { return allLooksShown(); }));
             fillForm("newkid_eight", "sunny42", "mum@example.com");
