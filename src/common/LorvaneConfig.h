@@ -49,8 +49,7 @@ public:
     LoginEndpoint LOGIN_SERVER_OBJ();
 
     int ASSET_MODE = AssetMode::FILES_IN_STORAGE_DIRECTORY;
-    /// Layouts and their pieces are read from the registries in the program, not from `ORIGIN_STORAGE_PATH`.
-    bool ASSET_EMBEDDED = true;
+    /// Where the layout files would lie. The layouts and their pieces are read from the registries in the program.
     std::filesystem::path ORIGIN_STORAGE_PATH;
     /// Settles `ASSET_MODE` and `ORIGIN_STORAGE_PATH`. Despite its name it makes nothing on the device.
     void createStorageFolder();

@@ -1,5 +1,4 @@
 #include "platform/core/Chance.h"
-#include "platform/gpu/DisplayEvent.h"
 #include "platform/window/NativeOverlay.h"
 #include "platform/window/NativeTextField.h"
 #include "platform/window/Runtime.h"
@@ -83,21 +82,9 @@ protected:
     /// Hosts a show with the stand-in's contestants, chooses the first theme, dresses, and leaves while they pose.
     void hostShow() {
         enterWorld();
-        tap("btnPlayGames");
-        require(waitFor("btnFashionShow"));
-        tap("btnFashionShow");
-        require(waitFor("hostFashionShow", 10));
-        tap("hostFashionShow");
-        require(waitUntil([] { return find("startButton") && find("startButton")->touchable(); }, 30));
-        tap("startButton");
-        require(waitFor("themeSelectionPanel", 30));
-        wait(0.5);
-        for (const auto& child : find<Sprite>("themeSelectionPanel")->children()) {
-            if (child->visible() && child->touchable() && child->hasEventListener(DisplayEvent::TOUCH)) {
-                tap(child->stageBounds().center().x, child->stageBounds().center().y);
-                break;
-            }
-        }
+        openShowLobby();
+        startHostedShow();
+        chooseFirstTheme();
         wait(45);
         tap("exitShowButton");
         require(waitFor("_yesButton"));

@@ -64,12 +64,9 @@ protected:
         wait(settling);
     }
 
-    void openShowLobby() {
+    void enterShowLobby() {
         enterWorld(MIA);
-        openPanel("btnPlayGames");
-        require(waitFor("btnFashionShow"));
-        tap("btnFashionShow");
-        require(waitFor("hostFashionShow", 10));
+        openShowLobby();
     }
 
     static const std::vector<State>& states() {
@@ -112,12 +109,34 @@ protected:
                  test.enterWorld(MIA);
                  test.openPanel("btnPlayGames");
              }},
-            {"show lobby", [](HostileServer& test) { test.openShowLobby(); }},
+            {"show lobby", [](HostileServer& test) { test.enterShowLobby(); }},
             {"show",
              [](HostileServer& test) {
-                 test.openShowLobby();
+                 test.enterShowLobby();
                  test.tap("hostFashionShow");
                  test.require(test.waitFor("startButton", 30));
+             }},
+            {"show dressing up",
+             [](HostileServer& test) {
+                 test.enterShowLobby();
+                 test.startHostedShow();
+                 test.chooseFirstTheme();
+                 test.wait(12);
+             }},
+            {"show posing",
+             [](HostileServer& test) {
+                 test.enterShowLobby();
+                 test.startHostedShow();
+                 test.chooseFirstTheme();
+                 test.wait(48);
+             }},
+            {"show standings",
+             [](HostileServer& test) {
+                 test.enterShowLobby();
+                 test.startHostedShow();
+                 test.chooseFirstTheme();
+                 test.chooseFirstTheme();
+                 test.require(test.waitFor("finalResultOkButton", 360));
              }},
             {"word game",
              [](HostileServer& test) {

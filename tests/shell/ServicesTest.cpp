@@ -2,6 +2,7 @@
 #include "Silence.h"
 #include "common/DeviceProfile.h"
 #include "platform/bitmap/Png.h"
+#include "platform/net/BatchLoader.h"
 #include "platform/net/NetworkInterfaces.h"
 #include "shell/LoaderManager.h"
 #include "shell/device/DataTool.h"
@@ -83,6 +84,9 @@ TEST_F(Fetching, EveryPictureRequestGetsItsOwnAnswer) {
     publish("mobile/zuzezozerurer/80x80/a1.png", encodePng(Bitmap(80, 80)));
     publish("mobile/zuzezozerurer/162x173/a1.png", encodePng(Bitmap(162, 173)));
     watch(BuddyImageLoader::i().get80x80("a1"));
+    // Each run asks afresh, by its session tag.
+    EXPECT_EQ(BatchLoader::named("BuddyImageLoader").find("PREVIEW_a1")->address().text(),
+              standIn.webUrl() + "/mobile/zuzezozerurer/80x80/a1.png?v7");
     watch(BuddyImageLoader::i().get162x173("a1"));
     watch(BuddyImageLoader::i().get80x80("nobody"));
     watch(BuddyImageLoader::i().get80x80("../162x173/a1"));

@@ -21,10 +21,7 @@ protected:
 
     void openLobby() {
         enterWorld();
-        tap("btnPlayGames");
-        require(waitFor("btnFashionShow"));
-        tap("btnFashionShow");
-        require(waitFor("hostFashionShow"));
+        openShowLobby();
     }
 
     /// Strikes the pose that the marker asks for, at the spot, as the flash goes.

@@ -2,6 +2,7 @@
 
 #include "client/entity/Room.h"
 #include "platform/core/Number.h"
+#include "platform/gpu/DisplayEvent.h"
 #include "platform/window/NativeOverlay.h"
 #include "platform/window/NativeTextField.h"
 #include "platform/window/Runtime.h"
@@ -68,6 +69,32 @@ void WorldJourney::waitInRoom(std::string_view room) {
         return current && current->name == room && LorvaneConfig::i().WORLD_ACTIVE() && own && own->loaded();
     }));
     wait(SETTLING);
+}
+
+void WorldJourney::openShowLobby() {
+    tap("btnPlayGames");
+    require(waitFor("btnFashionShow", 10));
+    tap("btnFashionShow");
+    require(waitFor("hostFashionShow", 10));
+}
+
+void WorldJourney::startHostedShow() {
+    tap("hostFashionShow");
+    require(waitUntil([] { return find("startButton") && find("startButton")->touchable(); }, 30));
+    tap("startButton");
+}
+
+void WorldJourney::chooseFirstTheme() {
+    require(waitFor("themeSelectionPanel", 120));
+    wait(0.5);
+    for (const auto& child : find<Sprite>("themeSelectionPanel")->children()) {
+        if (child->visible() && child->touchable() && child->hasEventListener(DisplayEvent::TOUCH)) {
+            tap(child->stageBounds().center().x, child->stageBounds().center().y);
+            require(waitUntilGone("themeSelectionPanel"));
+            return;
+        }
+    }
+    throw std::runtime_error("the theme panel offers nothing to choose");
 }
 
 StandIn::Player WorldJourney::meet(const std::string& name, Point place) {

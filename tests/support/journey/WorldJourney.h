@@ -40,6 +40,13 @@ protected:
     /// Until that room is drawn, the player's avatar has its art, and the chat field is settled.
     void waitInRoom(std::string_view room = GlobalConst::ROOM_GAMECENTER);
 
+    /// From the game centre, through the game list, until the show lobby can be hosted from.
+    void openShowLobby();
+    /// From the lobby: hosts a show with the stand-in's contestants, and starts it.
+    void startHostedShow();
+    /// As the host, waits for the round's themes and chooses the first one offered.
+    void chooseFirstTheme();
+
     /// A scripted player joins the current room, and is waited for until it stands at that point of the room.
     StandIn::Player meet(const std::string& name, Point place = {700, 600});
 

@@ -1,3 +1,5 @@
+#include "client/entity/Room.h"
+#include "module/party/halloween2011/host/DynamicModule.h"
 #include "module/party/halloween2011/util/CommonAD.h"
 #include "module/party/halloween2011/util/EventListenerProxy.h"
 #include "module/party/halloween2011/util/MovieSound.h"
@@ -84,6 +86,22 @@ TEST_F(ModuleSupport, AButtonDipsUntilSomethingInItIsRemoved) {
     label->removeFromParent();
     stage->pointerDown({20, 20});
     EXPECT_EQ(button->position(), Point{});
+    stage->pointerUp({20, 20});
+
+    // The shared record's handlers dip whatever is captured in it, and keep its other filters.
+    const auto icon = makeBox({0, 0, 20, 20});
+    icon->setName("icon");
+    icon->setPosition(100, 100);
+    icon->setFilters({Util::GREY_FILTER, Util::NORMAL_SHADOW});
+    stage->addChild(icon);
+    Util::pressRecord().capture(*icon);
+    icon->addEventListener(vg::POINTER_DOWN, &owner, &Util::onPress);
+    icon->addEventListener(vg::ROLL_OUT, &owner, &Util::onRollOut);
+    stage->pointerDown({110, 110});
+    EXPECT_EQ(icon->position(), (Point{101, 101}));
+    EXPECT_EQ(icon->filters(), (std::vector<vg::Filter>{Util::GREY_FILTER, Util::PRESSED_SHADOW}));
+    stage->pointerMove({300, 300});
+    EXPECT_EQ(icon->position(), (Point{100, 100}));
 }
 
 TEST_F(ModuleSupport, TheProxyTakesListenersOffAndPutsThemBack) {
@@ -136,6 +154,54 @@ TEST_F(ModuleSupport, ATaskWritesItsChildrenAndThenItsLists) {
                          R"(<utd id="0" acmp="false" vis="true" cmp="false" iord="0" sts="0" eid="null" >)"
                          R"(<ut nm="null" dnm="null" ut="null" tt="Tom &amp; Jo" des="null" sta="false" ><ast )"));
     EXPECT_THAT(xml, testing::EndsWith("</ast><map></map><map></map></ut><map></map></utd>"));
+}
+
+TEST_F(ModuleSupport, AModuleTellsItsHostOnlyWhatHappensOnceItListens) {
+    struct Plain : DynamicModule {
+        using DynamicModule::shutDown;
+        using DynamicModule::shutDownStarReward;
+        bool petGiven() const { return _walkingPetGiven; }
+    };
+    const auto module = std::make_shared<Plain>();
+    std::vector<std::string> heard;
+    const auto listen = [&](DynamicModuleEvent::Key key) {
+        module->addEventListener(key, &owner, [&heard](Event& event, const DynamicModuleEvent& notice) {
+            const int* reward = std::any_cast<int>(&notice.value);
+            heard.push_back(std::string(event.type()) + " " + notice.moduleName.value_or("none") + " " +
+                            notice.gameId.value_or("none") + " " + (reward ? std::to_string(*reward) : "none"));
+        });
+    };
+    for (const auto key :
+         {DynamicModuleEvent::DMOD_INIT, DynamicModuleEvent::DMOD_START, DynamicModuleEvent::DMOD_FINISHED})
+        listen(key);
+
+    module->start();
+    module->setModuleName("quiz");
+    module->start();
+    module->shutDown();
+    module->shutDownStarReward("g7", 5);
+    module->cleanUp();
+    module->cleanUp();
+    EXPECT_THAT(heard, testing::ElementsAre("DMOD_START none none none", "DMOD_START quiz none none",
+                                            "DMOD_FINISHED quiz none none", "DMOD_FINISHED quiz g7 5"));
+
+    EXPECT_FALSE(module->petGiven());
+    module->setWalkingPet({});
+    EXPECT_TRUE(module->petGiven());
+}
+
+TEST_F(ModuleSupport, AWorldEventTakesItsRoomNameFromTheCurrentRoom) {
+    EXPECT_EQ(WorldEvent().room, std::nullopt);
+    WorldEvent event("Uptown");
+    EXPECT_EQ(event.room, "Uptown");
+    const auto room = std::make_shared<Room>();
+    room->name = "Harbour";
+    event.setCurrentRoom(room);
+    EXPECT_EQ(event.room, "Harbour");
+    event.setCurrentRoom(nullptr);
+    EXPECT_EQ(event.room, "Harbour");
+    EXPECT_EQ(WorldEvent::START_GAME.name, "StartGame");
+    EXPECT_EQ(WorldEvent::JOIN_ROOM.name, "JOIN_ROOM");
 }
 
 TEST_F(ModuleSupport, TheTestModuleCompletesAtTheFirstTouchOnItsButton) {

@@ -26,17 +26,14 @@ DisplayObjectButtonModeController::DisplayObjectButtonModeController(vg::Display
 void DisplayObjectButtonModeController::onPress() {
     vg::DisplayObject* object = _object.get();
     ObjectStateCapture::State* state = object ? _states.getState(*object) : nullptr;
-    if (!state)
-        return;
-    object->setPosition(state->x + 1, state->y + 1);
-    state->filters = {Util::PRESSED_SHADOW};
-    object->setFilters(state->filters);
+    if (state)
+        Util::pressDown(*state, *object);
 }
 
 void DisplayObjectButtonModeController::onRelease() {
     vg::DisplayObject* object = _object.get();
     if (const ObjectStateCapture::State* state = object ? _states.getState(*object) : nullptr)
-        object->setPosition(state->x, state->y);
+        Util::pressUp(*state, *object);
 }
 
 void DisplayObjectButtonModeController::onRemoved() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/util/ObjectStateCapture.h"
 #include "common/util/Util.h"
 #include "platform/net/Address.h"
 #include "platform/vg/Container.h"
@@ -27,8 +28,18 @@ void enableButton(vg::DisplayObject& object);
 void grayOut(vg::DisplayObject& object);
 /// Gives the object a shadow, and makes it dip while it is pressed.
 void makeButton(vg::DisplayObject& object);
+/// The record that the handlers below share: an object captured in it dips when they are told of a press.
+ObjectStateCapture& pressRecord();
+/// The press effect on the object that a notice was sent to.
+void onPress(Event& notice);
+void onRelease(Event& notice);
+void onRollOut(Event& notice);
 /// Forgets the shared press record of the object that a removal notice is about.
 void onRemoved(Event& notice);
+/// The press effect itself: the object dips by a pixel and its shadow becomes the pressed one, for good.
+void pressDown(ObjectStateCapture::State& captured, vg::DisplayObject& object);
+/// Back to where it was captured; the shadow stays as the press left it.
+void pressUp(const ObjectStateCapture::State& captured, vg::DisplayObject& object);
 
 /// Moves the object by as much as would bring `bounds` to (x, y).
 void setBoundPosition(vg::DisplayObject& object, const Rect& bounds, double x, double y);

@@ -44,9 +44,41 @@ void makeButton(vg::DisplayObject& object) {
     DisplayObjectButtonModeController::attach(object);
 }
 
+ObjectStateCapture& pressRecord() {
+    return instance<SharedPressRecord>();
+}
+
+void onPress(Event& notice) {
+    auto* object = notice.currentTargetAs<vg::DisplayObject>();
+    if (ObjectStateCapture::State* captured = object ? pressRecord().getState(*object) : nullptr)
+        pressDown(*captured, *object);
+}
+
+void onRelease(Event& notice) {
+    auto* object = notice.currentTargetAs<vg::DisplayObject>();
+    if (const ObjectStateCapture::State* captured = object ? pressRecord().getState(*object) : nullptr)
+        pressUp(*captured, *object);
+}
+
+void onRollOut(Event& notice) {
+    onRelease(notice);
+}
+
 void onRemoved(Event& notice) {
     if (const auto* object = notice.targetAs<vg::DisplayObject>())
-        instance<SharedPressRecord>().remove(*object);
+        pressRecord().remove(*object);
+}
+
+void pressDown(ObjectStateCapture::State& captured, vg::DisplayObject& object) {
+    object.setPosition(captured.x + 1, captured.y + 1);
+    std::erase(captured.filters, vg::Filter(NORMAL_SHADOW));
+    if (std::ranges::find(captured.filters, vg::Filter(PRESSED_SHADOW)) == captured.filters.end())
+        captured.filters.emplace_back(PRESSED_SHADOW);
+    object.setFilters(captured.filters);
+}
+
+void pressUp(const ObjectStateCapture::State& captured, vg::DisplayObject& object) {
+    object.setPosition(captured.x, captured.y);
 }
 
 void setBoundPosition(vg::DisplayObject& object, const Rect& bounds, double x, double y) {
