@@ -220,6 +220,7 @@ TEST_F(FlatPanel, ShowsOneObjectWithAnotherBesideItAndASnapshotOfAnAvatar) {
     FlatPanelDisplay panel;
     const auto content = panel.childByName<vg::Clip>("content");
     ASSERT_TRUE(content);
+    EXPECT_GT(panel.numChildren(), 1) << "the screen's frame comes with it";
 
     const auto beside = square("beside", 4);
     panel.setSubDisplay(beside);
