@@ -96,6 +96,27 @@ protected:
         EXPECT_TRUE(worldIsFree());
     }
 
+    /// The judge in front of the stage screen's middle, as high up as the judge is ever put.
+    static void standInTheMiddle(std::string_view host) {
+        const auto avatar = avatarOf(host);
+        ASSERT_TRUE(avatar);
+        avatar->setX(517);
+        avatar->setY(315);
+    }
+
+    /// What must be read on the stage screen stands above the judge's head.
+    static void expectAboveTheHost(std::string_view host, std::initializer_list<std::string_view> lines) {
+        const auto avatar = avatarOf(host);
+        ASSERT_TRUE(avatar && avatar->avatar());
+        const auto& picture = avatar->bitmap();
+        const double head = avatar->avatar()->localToGlobal({0, picture.y + picture.pixels.opaqueBounds().y}).y;
+        for (const std::string_view line : lines) {
+            const auto field = find<TextField>(line);
+            ASSERT_TRUE(field) << line;
+            EXPECT_LT(field->stageBounds().y + field->textBounds().bottom(), head) << line;
+        }
+    }
+
     std::vector<std::string> sent(std::string_view tag, std::string_view attribute) const {
         std::vector<std::string> values;
         for (const auto& request : standIn.received(tag))
@@ -115,6 +136,10 @@ TEST_F(Show, TheHostWaitsStartsAndChoosesATheme) {
 
     hear(state("READY_TO_START"));
     EXPECT_TRUE(find("startButton")->touchable());
+    standInTheMiddle("mia");
+    wait(0.1);
+    expectAboveTheHost("mia", {"statusText", "smallStatusText", "userCount"});
+    shot("show-host-ready");
     tap("startButton");
     wait(0.2);
     EXPECT_EQ(standIn.received("fs.st").size(), 1u);
@@ -170,6 +195,9 @@ TEST_F(Show, AContestantDressesUpPosesAndIsScored) {
     EXPECT_EQ(textOf("themeDifficulty"), "HARD");
     const Point judge = placeOf("pip");
     EXPECT_TRUE(judge.x > 270 && judge.x < 765 && judge.y > 310 && judge.y < 355) << judge.x << " " << judge.y;
+    standInTheMiddle("pip");
+    wait(0.1);
+    expectAboveTheHost("pip", {"statusText", "smallStatusText", "themeDifficulty"});
     wait(2);
     EXPECT_THAT(showMusic(), ElementsAre("studioawaiting"));
 
@@ -208,6 +236,7 @@ TEST_F(Show, AContestantDressesUpPosesAndIsScored) {
     hear(Element("fs.th.sc").wrap("fss", score("mia", 64, 4)), 4);
     EXPECT_EQ(textOf("totalScore"), "64");
     EXPECT_EQ(textOf("themeScoreText"), "EXCELLENT");
+    expectAboveTheHost("pip", {"totalScore", "themeScoreText"});
     shot("show-own-score");
 
     hear(Element("fs.ucl").with("uu", "").wrap("fss", std::vector{score("pip", 70), score("mia", 64)}));
