@@ -37,6 +37,8 @@ constexpr int THEME_SECONDS = 15;
 constexpr double THEME_SHOWN = 3;
 constexpr double MODELS_SHOWN = 6;
 constexpr int DRESS_UP_SECONDS = 30;
+/// The client counts each player's own score up and lights its stars before the board takes the screen.
+constexpr double OWN_SCORE_SHOWN = 6;
 constexpr int SCORE_SECONDS = 5;
 constexpr int POSING_SECONDS = 40;
 constexpr int POSES = 4;
@@ -458,9 +460,11 @@ void FashionShow::scoreThemes(Show& show) {
         tellOne(show, name, Element("fs.th.sc").wrap("fss", scoreElement(name, score, 0)));
     }
     tellBoard(show, false);
-    tell(show, Element("fs.dut").with("dl", SCORE_SECONDS));
-    countDown(show.id, "DISPLAYING_ALL_USER_THEME_SCORE_LIST", SCORE_SECONDS,
-              [this](Show& shown) { posePhase(shown); });
+    later(show, OWN_SCORE_SHOWN, [this](Show& scored) {
+        tell(scored, Element("fs.dut").with("dl", SCORE_SECONDS));
+        countDown(scored.id, "DISPLAYING_ALL_USER_THEME_SCORE_LIST", SCORE_SECONDS,
+                  [this](Show& shown) { posePhase(shown); });
+    });
 }
 
 void FashionShow::posePhase(Show& show) {
