@@ -4,7 +4,7 @@
 #include "platform/gpu/TextField.h"
 #include "platform/vg/Picture.h"
 #include "rasteravatarmobile/AvatarServiceTest.h"
-#include "rasteravatarmobile/items/IRasterLoadingItem.h"
+#include "rasteravatarmobile/items/RasterAvatarLoadingItem.h"
 
 #include <gmock/gmock.h>
 
@@ -32,6 +32,9 @@ protected:
         files["itemPreviewException"] = "<i><item name='crown'>/crown.png</item></i>";
         serve(files, "1");
         serve("/images/head_mani.png", sheet({YELLOW}));
+        Bitmap eyeBackground(8, 30);
+        eyeBackground.fill(RED);
+        serve("/images/eyepreview_bg.png", eyeBackground);
         startAppUntilReady();
     }
 
@@ -494,6 +497,38 @@ TEST_F(RasterAvatarTest, APreviewLayersAnItemsCellsAndIsCropped) {
     settle();
     startPreview();
     EXPECT_THAT(previews, ElementsAre(ElementsAre(BLUE, GREEN, RED), ElementsAre(BLUE, GREEN, RED)));
+}
+
+TEST_F(RasterAvatarTest, AnEyePreviewShowsTheSheetOfItsEyeTypeOverTheBackground) {
+    const struct {
+        std::string_view gender, name, sheetPath, interceptPath;
+        std::uint32_t color;
+    } cases[] = {
+        {"f", "eyes-of-2", "/female/EYES/new-eyes-2.png", "/female/new-eyes-2.png", BLUE},
+        {"male", "eye7", "/male/EYES/new-eyes-7.png", "/male/new-eyes-7.png", GREEN},
+    };
+    for (const auto& [gender, name, sheetPath, interceptPath, color] : cases) {
+        const auto eyes = item(name, "EYES", gender);
+        Bitmap eyeSheet(8, 30);
+        eyeSheet.setPixel(1, 1, color);
+        serve(sheetPath, eyeSheet);
+
+        const auto builder = service->getItemPreview(eyes);
+        // One cell, the whole sheet.
+        builder->itemObject = std::make_shared<ItemDescription>();
+        Bitmap shown;
+        builder->addEventListener(RasterAvatarLoadingItemEvent::AVATAR_ITEM_LOADED, &owner,
+                                  [&](const RasterAvatarLoadingItemEvent& event) {
+                                      shown = static_cast<vg::Picture&>(*event.preview->childAt(0)).bitmap();
+                                  });
+        builder->start();
+        settle();
+        ASSERT_EQ(shown.opaqueBounds(), (IntRect{0, 0, 8, 29})) << name;
+        EXPECT_EQ(shown.pixel(1, 0), color);
+        EXPECT_EQ(shown.pixel(1, 24), RED);
+        EXPECT_EQ(RasterAvatarLoadingItem::eyeIntercept(*eyes->asset), interceptPath);
+    }
+    EXPECT_EQ(RasterAvatarLoadingItem::eyeIntercept(*tee->asset), "");
 }
 
 } // namespace

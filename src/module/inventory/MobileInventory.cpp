@@ -189,7 +189,8 @@ void MobileInventory::onButton(Event& trigger) {
     VcSound::i().playEffect(VcSound::SfxClick);
     const std::string button = pressedName(trigger);
     if (button == Pager::PREVIOUS || button == Pager::NEXT) {
-        if (_items && currentPager().turn(button, _shown.size()))
+        // The list chosen, which is not yet the one on screen while its page waits for the pictures before it.
+        if (_items && currentPager().turn(button, _items->getList(currentSubType(), _sort->selected()).size()))
             drawPage();
     } else if (button == "btn_close") {
         shutDown();

@@ -222,8 +222,9 @@ void MobileShopCatalog::onButton(Event& trigger) {
 
 void MobileShopCatalog::onSlot(int slot) {
     VcSound::i().playEffect(VcSound::SfxClick);
-    // One fitting at a time, and nothing is queued.
-    if (!_fitting.isFree())
+    // One fitting at a time, and nothing is queued. A press while another page is on its way would choose from the
+    // page that is not shown yet.
+    if (!_fitting.isFree() || _pictures.pageIsWaiting())
         return;
     for (int number = 0; number < PAGE_SIZE; ++number)
         showPart(_slots.slot(number), "mc_focus", number == slot);

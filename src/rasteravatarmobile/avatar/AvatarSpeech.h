@@ -14,7 +14,8 @@ public:
     const std::shared_ptr<ChatBubble>& bubble() const { return _bubble; }
     void usePremiumColors();
     /// Shows the line, `raisedBy` pixels higher than usual. Each line hides the bubble six seconds later, whatever has
-    /// been said since.
+    /// been said since, also while the avatar is still loading or is being refitted: a bubble whose hide were skipped
+    /// would stay up until the next line.
     void say(std::string_view text, std::uint32_t color, double raisedBy);
 
 private:

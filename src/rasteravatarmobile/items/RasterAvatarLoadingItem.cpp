@@ -20,14 +20,16 @@ constexpr Point EYE_BACKGROUND_AT{0, 25};
 constexpr std::size_t BOY_EYE_DIGIT = 3;
 constexpr std::size_t GIRL_EYE_DIGIT = 8;
 
-std::string previewPath(const Asset& item) {
-    if (item.type != "EYES")
-        return std::string(textOf(item.pathUrl));
-
+/// The path of the eye sheet of an "EYES" item's eye type, below its gender's folder and `inside`.
+std::string eyeSheetPath(const Asset& item, std::string_view inside) {
     const bool male = isMale(textOf(item.gender));
     const std::string_view name = textOf(item.name);
     const std::string_view digit = name.substr(std::min(male ? BOY_EYE_DIGIT : GIRL_EYE_DIGIT, name.size()), 1);
-    return fmt::format("/{}/EYES/new-eyes-{}.png", male ? "male" : "female", digit);
+    return fmt::format("/{}{}/new-eyes-{}.png", male ? "male" : "female", inside, digit);
+}
+
+std::string previewPath(const Asset& item) {
+    return item.type == "EYES" ? eyeSheetPath(item, "/EYES") : std::string(textOf(item.pathUrl));
 }
 
 int previewCellSide(int pictureSide, double part) {
@@ -112,6 +114,10 @@ void RasterAvatarLoadingItem::compose(Bitmap& target, const Sheet& sheet, const 
         if (layer == itemObject->group)
             copy(sheet, 0);
     }
+}
+
+std::string RasterAvatarLoadingItem::eyeIntercept(const Asset& item) {
+    return item.type == "EYES" ? eyeSheetPath(item, "") : "";
 }
 
 int RasterAvatarLoadingItem::partWidthCal(const Bitmap& picture, double partWidth) {

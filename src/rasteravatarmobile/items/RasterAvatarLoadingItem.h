@@ -16,6 +16,9 @@ public:
     /// Composes, crops and sends the event. False, with no event, without a sheet, a description or a cell size.
     bool makePreview();
 
+    /// For an "EYES" item, the eye sheet of its eye type straight below its gender's folder; empty for others.
+    static std::string eyeIntercept(const Asset& item);
+
     /// A preview's cell rule is not a worn item's: here 1 is one pixel, and heights go by tenths as widths do.
     static int partWidthCal(const Bitmap& picture, double partWidth);
     static int partHeightCal(const Bitmap& picture, double partHeight);

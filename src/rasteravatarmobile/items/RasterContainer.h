@@ -28,7 +28,7 @@ public:
     void setEraseTypes();
 
     /// Moves an item type, or every member of a draw group, to a cell and an offset. Absent values stay as they are.
-    void setFrame(std::string_view name, std::optional<int> cell = 0, std::optional<int> x = {},
+    void setFrame(std::string_view name, std::optional<int> cell = {}, std::optional<int> x = {},
                   std::optional<int> y = {});
     void setBounds(const RasterMotionDLayer& layer);
 

@@ -15,7 +15,6 @@ public:
     static void saveField(std::string_view key, std::string_view value);
 
 private:
-    void onBuilt();
     void show();
     void onButton(Event& event);
     void save();

@@ -1,5 +1,6 @@
 #include "client/entity/User.h"
 #include "display/TabButton.h"
+#include "support/journey/HeldDownload.h"
 #include "support/journey/WorldJourney.h"
 
 #include <gmock/gmock.h>
@@ -142,6 +143,25 @@ TEST_F(Inventory, ManyCopiesShowOnceWithTheirCountAndPagesHoldEight) {
     EXPECT_FALSE(sees("btn_arrow_next"));
     EXPECT_FALSE(sees("btn_i2"));
     shot("inventory-page-2");
+    closeInventory();
+}
+
+TEST_F(Inventory, AnArrowPressedBeforeItsPageIsDrawnPagesTheListChosen) {
+    for (const char* hair : {"girl-hair-02", "girl-hair-04", "girl-hair-05", "girl-hair-06", "girl-hair-07",
+                             "girl-hair-09", "girl-hair-10"})
+        account("mia").inventory.push_back(standIn.world().issue(hair));
+    enterWorld();
+    openInventory();
+    ASSERT_TRUE(sees("btn_arrow_next"));
+    // The tops wait for the pictures on their way, while the page of hair with its arrow still shows.
+    HeldDownload held("inventory");
+    choose("Tab", 1);
+    tap("btn_arrow_next");
+    held.release();
+    ASSERT_TRUE(awaitDownloads());
+    wait(0.5);
+    EXPECT_EQ(slotNames().size(), 6) << "the six tops fit on one page";
+    EXPECT_FALSE(sees("btn_arrow_prev"));
     closeInventory();
 }
 

@@ -1,5 +1,6 @@
 #include "devserver/features/Shop.h"
 #include "display/TabButton.h"
+#include "support/journey/HeldDownload.h"
 #include "support/journey/WorldJourney.h"
 
 #include <gmock/gmock.h>
@@ -194,6 +195,24 @@ TEST_F(Shop, TabsStandInTheirOwnOrderWhateverTheCatalogueSays) {
     tap("tab_acc");
     wait(0.5);
     EXPECT_THAT(slotNames(), ElementsAre("Drops")) << "an item of no tab is never shown beside tabs";
+}
+
+TEST_F(Shop, ASlotPressedBeforeItsPageIsDrawnChoosesNothing) {
+    openShop();
+    // The next page waits for the pictures on their way, and the slots still show the page before.
+    HeldDownload held("shop");
+    tap("tab_bottom");
+    wait(0.3);
+    const std::string shown = textOf("item0/txt_dn");
+    tap("btn_i0");
+    EXPECT_FALSE(sees("mc_buyInfo")) << shown << " is not on the tab chosen";
+    EXPECT_FALSE(sees("item0/mc_focus"));
+
+    held.release();
+    ASSERT_TRUE(waitUntil([&] { return textOf("item0/txt_dn") != shown; }));
+    pick(0);
+    EXPECT_EQ(textOf("mc_buyInfo/txt_dn"), textOf("item0/txt_dn"));
+    closeShop();
 }
 
 TEST_F(Shop, WhatArrivesAfterClosingChangesNothing) {
