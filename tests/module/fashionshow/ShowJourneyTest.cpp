@@ -349,6 +349,34 @@ TEST_F(Show, AnEliminatedPlayerWatchesTheFinalAndSeesTheStandings) {
     leaveShow();
 }
 
+/// In the final the player dresses like a model: the board with the model and the time drops in over the wardrobe.
+TEST_F(Show, AFinalistDressesLikeAModel) {
+    standIn.addPlayer("pip", SHOW_ROOM);
+    standIn.addPlayer("kofi", "");
+    standIn.addPlayer("poppy", "");
+    enterShow("pip", "WAITING_FOR_FINAL_THEME");
+    EXPECT_EQ(textOf("smallStatusText"), "Final Round");
+    hear(Element("fs.mbt").wrap("ml", std::vector{standIn.server().findPlayer("kofi")->toElement(),
+                                                  standIn.server().findPlayer("poppy")->toElement()}));
+    require(waitForText("Final Theme Is:", 10));
+    require(waitUntil([] { return find("btnInventory")->touchable(); }, 5));
+    EXPECT_TRUE(sees("finalThemePanel/avatar_kofi") && sees("finalThemePanel/avatar_poppy"));
+
+    tap("btnInventory");
+    require(waitFor("btn_close", 10));
+    hear(timer("WAITING_FOR_EVERYONE_TO_DRESSUP", 20, 30), 1.5);
+    EXPECT_EQ(textOf("finalThemeHintBoard/timeLeft"), "Time Left: 20");
+    const Rect time = boxOf("finalThemeHintBoard/timeLeft");
+    EXPECT_TRUE(time.y >= 0 && time.bottom() <= 768 && time.right() <= 1024) << time.y;
+    shot("show-final-dressing");
+    tap("btn_close");
+    require(waitUntilGone("btn_close", 10));
+    wait(1.5);
+    // Raised, nothing of it hangs into the stage.
+    EXPECT_LT(boxOf("finalThemeHintBoard/timeLeft").bottom(), 0);
+    EXPECT_FALSE(find("btnInventory")->touchable());
+}
+
 TEST_F(Show, AShowMetWhileItChoosesPlaysOneLoopAndItsExitKeepsWorking) {
     enterShow("mia", "WAITING_FOR_THEME");
     wait(3);
