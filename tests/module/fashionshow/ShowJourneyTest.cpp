@@ -384,6 +384,11 @@ TEST_F(Show, AShowMetWhileItChoosesPlaysOneLoopAndItsExitKeepsWorking) {
 
     tap("exitShowButton");
     require(waitFor("_yesButton"));
+    // Centred on the screen, also the first time, while it is still being made.
+    const Rect confirm = find("_yesButton")->parent()->stageBounds();
+    EXPECT_NEAR(confirm.center().x, 512, 2);
+    EXPECT_NEAR(confirm.center().y, 384, 2);
+    shot("show-exit");
     // The final's models close every dialog, the confirmation too; it must come back whole.
     hear(Element("fs.mbt").wrap("ml", std::vector<Element>{}));
     EXPECT_FALSE(sees("_yesButton"));
