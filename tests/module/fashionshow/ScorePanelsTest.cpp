@@ -1,10 +1,12 @@
 #include "ShowWidgetTest.h"
 #include "common/EventType.h"
 #include "module/fashionshow/ui/FinalResultPanel.h"
+#include "module/fashionshow/ui/FlatPanelDisplay.h"
 #include "module/fashionshow/ui/StageTV.h"
 #include "module/fashionshow/ui/UserScoreBoard.h"
 #include "module/fashionshow/ui/UserStatusScreen.h"
 #include "module/fashionshow/ui/UserThemeScorePanel.h"
+#include "platform/vg/Drawing.h"
 
 #include <gmock/gmock.h>
 
@@ -202,6 +204,64 @@ TEST_F(StageScreen, ShowsOnePanelAtATimeAndTakesItDownWithItself) {
     screen->dispose();
     EXPECT_FALSE(status->hasEventListener(EventType::SPRITE_GENERATED));
     EXPECT_TRUE(board->hasEventListener(EventType::SPRITE_GENERATED));
+}
+
+using FlatPanel = ShowWidgetTest;
+
+/// A square of `side` pixels whose bottom middle is the object's origin.
+std::shared_ptr<vg::Drawing> square(std::string_view name, double side, double dx = 0) {
+    auto drawing = std::make_shared<vg::Drawing>();
+    drawing->setName(name);
+    drawing->fillRect({dx - side / 2, -side, side, side}, 0x3366CC, 1);
+    return drawing;
+}
+
+TEST_F(FlatPanel, ShowsOneObjectWithAnotherBesideItAndASnapshotOfAnAvatar) {
+    FlatPanelDisplay panel;
+    const auto content = panel.childByName<vg::Clip>("content");
+    ASSERT_TRUE(content);
+    EXPECT_GT(panel.numChildren(), 1) << "the screen's frame comes with it";
+
+    const auto beside = square("beside", 4);
+    panel.setSubDisplay(beside);
+    EXPECT_FALSE(beside->parent()) << "nothing is shown yet to stand beside";
+
+    const auto first = std::make_shared<vg::Sprite>();
+    first->addChild(square("own", 10));
+    first->setPosition(30, 40);
+    panel.setDisplay(first);
+    EXPECT_EQ(first->parent(), content.get());
+    EXPECT_EQ(first->position(), (Point{0, 0}));
+
+    panel.setSubDisplay(beside);
+    EXPECT_EQ(first->childAt(0), beside) << "beneath everything of the shown object";
+    EXPECT_EQ(beside->x(), 128);
+
+    const auto second = std::make_shared<vg::Sprite>();
+    panel.setDisplay(second);
+    EXPECT_FALSE(first->parent());
+    EXPECT_FALSE(beside->parent());
+    EXPECT_FALSE(panel.subDisplay());
+
+    vg::Sprite avatar;
+    avatar.addChild(square("body", 20));
+    avatar.addChild(square("nameText", 20, 40));
+    avatar.addChild(square("chatBubble", 20, -40));
+    avatar.addChild(square("shadow", 6, 0));
+    avatar.childByName("shadow")->setY(12);
+    panel.setAvatar(avatar);
+    const Bitmap& snapshot = panel.snapshot();
+    EXPECT_EQ(snapshot.width(), 144);
+    EXPECT_EQ(snapshot.height(), 178);
+    EXPECT_EQ(snapshot.alphaAt(70, 155), 255) << "the feet stand at (70, 165)";
+    EXPECT_EQ(snapshot.alphaAt(110, 155), 0) << "no name";
+    EXPECT_EQ(snapshot.alphaAt(30, 155), 0) << "no chat bubble";
+    EXPECT_EQ(snapshot.alphaAt(70, 174), 0) << "no shadow";
+    ASSERT_TRUE(panel.subDisplay());
+    EXPECT_EQ(second->childAt(0), panel.subDisplay());
+
+    panel.clearSubDisplay();
+    EXPECT_EQ(second->numChildren(), 0);
 }
 
 } // namespace
