@@ -1,6 +1,7 @@
 #include "module/fashionshow/PoseHereIndicator.h"
 #include "platform/audio/Mixer.h"
 #include "platform/audio/Sound.h"
+#include "platform/gpu/Image.h"
 #include "platform/gpu/TextField.h"
 #include "support/journey/WorldJourney.h"
 
@@ -115,6 +116,21 @@ protected:
             ASSERT_TRUE(field) << line;
             EXPECT_LT(field->stageBounds().y + field->textBounds().bottom(), head) << line;
         }
+    }
+
+    /// The size of the largest picture in what is shown: an avatar's own drawing, or its snapshot.
+    static Point pictureSize(const DisplayObject& shown) {
+        Point largest;
+        if (const auto* image = dynamic_cast<const Image*>(&shown))
+            largest = {image->width(), image->height()};
+        if (const auto* sprite = dynamic_cast<const Sprite*>(&shown)) {
+            for (const auto& child : sprite->children()) {
+                const Point inner = pictureSize(*child);
+                if (inner.x * inner.y > largest.x * largest.y)
+                    largest = inner;
+            }
+        }
+        return largest;
     }
 
     std::vector<std::string> sent(std::string_view tag, std::string_view attribute) const {
@@ -361,6 +377,10 @@ TEST_F(Show, AFinalistDressesLikeAModel) {
     require(waitForText("Final Theme Is:", 10));
     require(waitUntil([] { return find("btnInventory")->touchable(); }, 5));
     EXPECT_TRUE(sees("finalThemePanel/avatar_kofi") && sees("finalThemePanel/avatar_poppy"));
+    // The board shows the model of the player's own gender, here the second one: mia is a girl, kofi a boy.
+    const Point boy = pictureSize(*find("finalThemePanel/avatar_kofi"));
+    const Point girl = pictureSize(*find("finalThemePanel/avatar_poppy"));
+    ASSERT_NE(boy, girl);
 
     tap("btnInventory");
     require(waitFor("btn_close", 10));
@@ -368,6 +388,9 @@ TEST_F(Show, AFinalistDressesLikeAModel) {
     EXPECT_EQ(textOf("finalThemeHintBoard/timeLeft"), "Time Left: 20");
     const Rect time = boxOf("finalThemeHintBoard/timeLeft");
     EXPECT_TRUE(time.y >= 0 && time.bottom() <= 768 && time.right() <= 1024) << time.y;
+    const auto board = find<Sprite>("finalThemeHintBoard");
+    ASSERT_TRUE(board && board->numChildren() > 0);
+    EXPECT_EQ(pictureSize(*board->children().back()), girl);
     shot("show-final-dressing");
     tap("btn_close");
     require(waitUntilGone("btn_close", 10));
