@@ -221,15 +221,20 @@ void MobileFashionShow::onAvatarUpdate(const AvatarUpdateData& update) {
 
 void MobileFashionShow::onExitButton() {
     VcSound::i().playEffect(VcSound::SfxClick);
-    if (!_context.exitConfirm) {
-        _context.exitConfirm = std::make_shared<ExitConfirmPanel>();
-        _context.exitConfirm->addEventListener(EventType::SPRITE_GENERATED, this, [this] {
-            _context.exitConfirm->addEventListener(ExitConfirmPanel::YES, this, &MobileFashionShow::onExitConfirmed);
-            _context.exitConfirm->addEventListener(ExitConfirmPanel::NO, this,
-                                                   [] { VeskoEngine::i().hideDialog(false); });
-        });
+    if (_exitConfirmBuilt) {
+        VeskoEngine::i().showDialog(_context.exitConfirm, true, true);
+        return;
     }
-    VeskoEngine::i().showDialog(_context.exitConfirm, true, true);
+    if (_context.exitConfirm)
+        return;
+    // The confirmation comes up once it has the size by which it is centred.
+    _context.exitConfirm = std::make_shared<ExitConfirmPanel>();
+    _context.exitConfirm->addEventListener(EventType::SPRITE_GENERATED, this, [this] {
+        _context.exitConfirm->addEventListener(ExitConfirmPanel::YES, this, &MobileFashionShow::onExitConfirmed);
+        _context.exitConfirm->addEventListener(ExitConfirmPanel::NO, this, [] { VeskoEngine::i().hideDialog(false); });
+        _exitConfirmBuilt = true;
+        VeskoEngine::i().showDialog(_context.exitConfirm, true, true);
+    });
 }
 
 void MobileFashionShow::onExitConfirmed() {

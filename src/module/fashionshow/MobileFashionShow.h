@@ -58,6 +58,7 @@ private:
     std::size_t _built = 0;
     std::shared_ptr<Sprite> _building;
     bool _listening = false;
+    bool _exitConfirmBuilt = false;
     bool _tornDown = false;
 };
 

@@ -42,7 +42,9 @@ constexpr std::string_view APPLAUSE = "applause";
 constexpr double APPLAUSE_AFTER = 6;
 constexpr double MS = 0.001;
 constexpr double WINNER_COPY_X = 200;
-constexpr double WINNER_COPY_TOP = 75;
+/// The copy stands on its feet, so that half its height above them puts its head at the screen's top: it stands this
+/// much lower, clear of the heading, with its name tag still on the screen.
+constexpr double WINNER_COPY_TOP = 88;
 constexpr std::string_view FINAL_THEME_HEADING = "Final Theme Is:";
 
 void write(const std::shared_ptr<TextField>& field, std::string text) {

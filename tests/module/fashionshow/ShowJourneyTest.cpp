@@ -1,6 +1,7 @@
 #include "module/fashionshow/PoseHereIndicator.h"
 #include "platform/audio/Mixer.h"
 #include "platform/audio/Sound.h"
+#include "platform/gpu/Image.h"
 #include "platform/gpu/TextField.h"
 #include "support/journey/WorldJourney.h"
 
@@ -96,6 +97,42 @@ protected:
         EXPECT_TRUE(worldIsFree());
     }
 
+    /// The judge in front of the stage screen's middle, as high up as the judge is ever put.
+    static void standInTheMiddle(std::string_view host) {
+        const auto avatar = avatarOf(host);
+        ASSERT_TRUE(avatar);
+        avatar->setX(517);
+        avatar->setY(315);
+    }
+
+    /// What must be read on the stage screen stands above the judge's head.
+    static void expectAboveTheHost(std::string_view host, std::initializer_list<std::string_view> lines) {
+        const auto avatar = avatarOf(host);
+        ASSERT_TRUE(avatar && avatar->avatar());
+        const auto& picture = avatar->bitmap();
+        const double head = avatar->avatar()->localToGlobal({0, picture.y + picture.pixels.opaqueBounds().y}).y;
+        for (const std::string_view line : lines) {
+            const auto field = find<TextField>(line);
+            ASSERT_TRUE(field) << line;
+            EXPECT_LT(field->stageBounds().y + field->textBounds().bottom(), head) << line;
+        }
+    }
+
+    /// The size of the largest picture in what is shown: an avatar's own drawing, or its snapshot.
+    static Point pictureSize(const DisplayObject& shown) {
+        Point largest;
+        if (const auto* image = dynamic_cast<const Image*>(&shown))
+            largest = {image->width(), image->height()};
+        if (const auto* sprite = dynamic_cast<const Sprite*>(&shown)) {
+            for (const auto& child : sprite->children()) {
+                const Point inner = pictureSize(*child);
+                if (inner.x * inner.y > largest.x * largest.y)
+                    largest = inner;
+            }
+        }
+        return largest;
+    }
+
     std::vector<std::string> sent(std::string_view tag, std::string_view attribute) const {
         std::vector<std::string> values;
         for (const auto& request : standIn.received(tag))
@@ -115,6 +152,10 @@ TEST_F(Show, TheHostWaitsStartsAndChoosesATheme) {
 
     hear(state("READY_TO_START"));
     EXPECT_TRUE(find("startButton")->touchable());
+    standInTheMiddle("mia");
+    wait(0.1);
+    expectAboveTheHost("mia", {"statusText", "smallStatusText", "userCount"});
+    shot("show-host-ready");
     tap("startButton");
     wait(0.2);
     EXPECT_EQ(standIn.received("fs.st").size(), 1u);
@@ -170,6 +211,9 @@ TEST_F(Show, AContestantDressesUpPosesAndIsScored) {
     EXPECT_EQ(textOf("themeDifficulty"), "HARD");
     const Point judge = placeOf("pip");
     EXPECT_TRUE(judge.x > 270 && judge.x < 765 && judge.y > 310 && judge.y < 355) << judge.x << " " << judge.y;
+    standInTheMiddle("pip");
+    wait(0.1);
+    expectAboveTheHost("pip", {"statusText", "smallStatusText", "themeDifficulty"});
     wait(2);
     EXPECT_THAT(showMusic(), ElementsAre("studioawaiting"));
 
@@ -208,6 +252,7 @@ TEST_F(Show, AContestantDressesUpPosesAndIsScored) {
     hear(Element("fs.th.sc").wrap("fss", score("mia", 64, 4)), 4);
     EXPECT_EQ(textOf("totalScore"), "64");
     EXPECT_EQ(textOf("themeScoreText"), "EXCELLENT");
+    expectAboveTheHost("pip", {"totalScore", "themeScoreText"});
     shot("show-own-score");
 
     hear(Element("fs.ucl").with("uu", "").wrap("fss", std::vector{score("pip", 70), score("mia", 64)}));
@@ -320,6 +365,41 @@ TEST_F(Show, AnEliminatedPlayerWatchesTheFinalAndSeesTheStandings) {
     leaveShow();
 }
 
+/// In the final the player dresses like a model: the board with the model and the time drops in over the wardrobe.
+TEST_F(Show, AFinalistDressesLikeAModel) {
+    standIn.addPlayer("pip", SHOW_ROOM);
+    standIn.addPlayer("kofi", "");
+    standIn.addPlayer("poppy", "");
+    enterShow("pip", "WAITING_FOR_FINAL_THEME");
+    EXPECT_EQ(textOf("smallStatusText"), "Final Round");
+    hear(Element("fs.mbt").wrap("ml", std::vector{standIn.server().findPlayer("kofi")->toElement(),
+                                                  standIn.server().findPlayer("poppy")->toElement()}));
+    require(waitForText("Final Theme Is:", 10));
+    require(waitUntil([] { return find("btnInventory")->touchable(); }, 5));
+    EXPECT_TRUE(sees("finalThemePanel/avatar_kofi") && sees("finalThemePanel/avatar_poppy"));
+    // The board shows the model of the player's own gender, here the second one: mia is a girl, kofi a boy.
+    const Point boy = pictureSize(*find("finalThemePanel/avatar_kofi"));
+    const Point girl = pictureSize(*find("finalThemePanel/avatar_poppy"));
+    ASSERT_NE(boy, girl);
+
+    tap("btnInventory");
+    require(waitFor("btn_close", 10));
+    hear(timer("WAITING_FOR_EVERYONE_TO_DRESSUP", 20, 30), 1.5);
+    EXPECT_EQ(textOf("finalThemeHintBoard/timeLeft"), "Time Left: 20");
+    const Rect time = boxOf("finalThemeHintBoard/timeLeft");
+    EXPECT_TRUE(time.y >= 0 && time.bottom() <= 768 && time.right() <= 1024) << time.y;
+    const auto board = find<Sprite>("finalThemeHintBoard");
+    ASSERT_TRUE(board && board->numChildren() > 0);
+    EXPECT_EQ(pictureSize(*board->children().back()), girl);
+    shot("show-final-dressing");
+    tap("btn_close");
+    require(waitUntilGone("btn_close", 10));
+    wait(1.5);
+    // Raised, nothing of it hangs into the stage.
+    EXPECT_LT(boxOf("finalThemeHintBoard/timeLeft").bottom(), 0);
+    EXPECT_FALSE(find("btnInventory")->touchable());
+}
+
 TEST_F(Show, AShowMetWhileItChoosesPlaysOneLoopAndItsExitKeepsWorking) {
     enterShow("mia", "WAITING_FOR_THEME");
     wait(3);
@@ -327,6 +407,11 @@ TEST_F(Show, AShowMetWhileItChoosesPlaysOneLoopAndItsExitKeepsWorking) {
 
     tap("exitShowButton");
     require(waitFor("_yesButton"));
+    // Centred on the screen, also the first time, while it is still being made.
+    const Rect confirm = find("_yesButton")->parent()->stageBounds();
+    EXPECT_NEAR(confirm.center().x, 512, 2);
+    EXPECT_NEAR(confirm.center().y, 384, 2);
+    shot("show-exit");
     // The final's models close every dialog, the confirmation too; it must come back whole.
     hear(Element("fs.mbt").wrap("ml", std::vector<Element>{}));
     EXPECT_FALSE(sees("_yesButton"));

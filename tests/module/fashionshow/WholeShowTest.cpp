@@ -103,7 +103,20 @@ TEST_F(WholeShow, AHostStartsChoosesAndJudges) {
         ASSERT_TRUE(choice);
         tap(choice->stageBounds().center().x, choice->stageBounds().center().y);
         require(waitUntilGone("themeSelectionPanel"));
+        if (round == 1) {
+            // What the judge watches while the others dress, pose and win.
+            require(waitForText("Posing Will Start In", SHOW_PATIENCE));
+            shot("whole-host-scores");
+            require(waitForText("Time Left:", SHOW_PATIENCE));
+            shot("whole-host-posing");
+            require(waitForText("Winners For Round 1:", 2 * SHOW_PATIENCE));
+            wait(4.5);
+            shot("whole-host-winners");
+        }
     }
+    require(waitForText("Final Theme Is:", 2 * SHOW_PATIENCE));
+    wait(3.5);
+    shot("whole-host-final-theme");
     EXPECT_EQ(standIn.received("fs.thm.sl.id").size(), 2u);
     // The winners are cheered.
     require(waitUntil(

@@ -28,6 +28,8 @@ constexpr double THEME_SHOWN = 3;
 constexpr double MODELS_CALLED = 2;
 constexpr double MODELS_SHOWN = 6;
 constexpr int DRESS_UP_SECONDS = 30;
+/// The client counts each player's own score up and lights its stars before the board takes the screen.
+constexpr double OWN_SCORE_SHOWN = 6;
 constexpr int SCORE_SECONDS = 5;
 constexpr int POSING_SECONDS = 40;
 constexpr int POSES = 4;
@@ -120,9 +122,11 @@ void ShowRounds::scoreThemes(Show& show) {
         _shows.tellOne(show, name, Element("fs.th.sc").wrap("fss", scoreElement(name, score, 0)));
     }
     tellBoard(show, false);
-    _shows.tell(show, Element("fs.dut").with("dl", SCORE_SECONDS));
-    _shows.countDown(show.id, "DISPLAYING_ALL_USER_THEME_SCORE_LIST", SCORE_SECONDS,
-                     [this](Show& shown) { posePhase(shown); });
+    _shows.later(show, OWN_SCORE_SHOWN, [this](Show& scored) {
+        _shows.tell(scored, Element("fs.dut").with("dl", SCORE_SECONDS));
+        _shows.countDown(scored.id, "DISPLAYING_ALL_USER_THEME_SCORE_LIST", SCORE_SECONDS,
+                         [this](Show& shown) { posePhase(shown); });
+    });
 }
 
 void ShowRounds::posePhase(Show& show) {
