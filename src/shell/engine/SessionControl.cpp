@@ -37,6 +37,9 @@ void SessionControl::joinRoom(std::string_view roomName) {
     _engine.showLoading(true);
     if (const auto avatar = _engine.selfAvatar<IPlayerAvatar>())
         frameClock().removeTweens(avatar.get());
+    // Removing the walk's tween ends it without its stop, so the world stands the avatar, which would otherwise go
+    // on walking on the spot. And the world starts waiting for the answer: a join that the server refuses, or never
+    // answers, would keep the player under this cover for good.
     if (const auto world = _engine.world<IWorld>())
         world->expectRoom();
     if (const auto client = _engine.client())
