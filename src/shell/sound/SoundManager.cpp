@@ -192,6 +192,8 @@ void SoundManager::fade(std::string_view name, double to, double time, double de
         tween.onComplete([this, name = std::string(name)] { stopSound(name); });
 }
 
+// Every loop rests, also one that a later sound has taken the place of as the set's music: nothing of the set may go on
+// sounding while the app is in the background. They start again from their beginning, as loud as they were.
 void SoundManager::onDevicePause() {
     for (const auto& playback : _loops)
         playback->suspend();
