@@ -13,11 +13,16 @@ namespace vesko::vg {
 class Artwork {
 public:
     /// `markup` is a run of SVG elements; `definitions` holds the gradients, filters and styles that they refer to.
-    explicit Artwork(std::string markup, std::shared_ptr<const std::string> definitions = nullptr);
+    /// `outline`, when the bake has measured it, spares a parse of the artwork at run time.
+    explicit Artwork(std::string markup, std::shared_ptr<const std::string> definitions = nullptr,
+                     std::optional<Rect> outline = std::nullopt);
 
     /// The whole pixels that it paints at scale 1, blur and shadows included.
     IntRect bounds() const { return picture().place; }
     bool paints(Point point) const;
+
+    /// What its shapes cover, without what blur and shadows add: the start of its measuring.
+    Rect outline() const;
 
     /// Lays the artwork over what `target` holds.
     void draw(Bitmap& target, const Paint& paint = {}) const;
@@ -31,11 +36,11 @@ private:
 
     const Rendering& picture() const;
     std::string document(const Matrix& matrix, int width, int height) const;
-    Rect outline() const;
     Bitmap render(const Matrix& matrix, const IntRect& area) const;
 
     std::string _markup;
     std::shared_ptr<const std::string> _definitions;
+    std::optional<Rect> _outline;
     mutable std::optional<Rendering> _picture;
 };
 

@@ -5,6 +5,7 @@
 #include "platform/io/Xml.h"
 #include "platform/vg/Button.h"
 #include "platform/vg/Clip.h"
+#include "platform/vg/Definitions.h"
 #include "platform/vg/Picture.h"
 #include "platform/vg/Shape.h"
 #include "platform/vg/SymbolFormat.h"
@@ -173,14 +174,27 @@ void readLeastBounds(pugi::xml_node element, const Context& inner, DisplayObject
     }
 }
 
+std::vector<Rect> readOutlines(std::string_view text) {
+    std::vector<Rect> outlines;
+    for (const std::string& box : split(text, ";")) {
+        const std::vector<double> n = readNumbers(box, 4, 4);
+        outlines.push_back({n[0], n[1], n[2], n[3]});
+    }
+    return outlines;
+}
+
 class Reader {
 public:
+    explicit Reader(Preparation preparation) : _preparation(preparation) {}
+
+    const std::vector<std::shared_ptr<const Shape>>& shapes() const { return _shapes; }
+
     ObjectPointer readRoot(pugi::xml_node root) {
-        std::string definitions;
-        for (const pugi::xml_node defs : root.children("defs")) {
-            definitions += toXmlText(defs);
+        _definitions = Definitions(root);
+        if (const pugi::xml_attribute outlines = root.attribute("outlines");
+            outlines && _preparation == Preparation::Trimmed) {
+            _outlines = readOutlines(outlines.value());
         }
-        _definitions = std::make_shared<const std::string>(std::move(definitions));
 
         const ObjectPointer object = readObject(root, {}, true);
         const Point position = object->position() + positionOf(root);
@@ -303,13 +317,19 @@ private:
         }
     }
 
-    void addShape(const std::string& artwork, Container& container, const Context& context) const {
+    void addShape(const std::string& artwork, Container& container, const Context& context) {
         if (artwork.empty()) {
             return;
         }
         std::string markup = fmt::format(R"svg(<g transform="translate({} {})">{}{}{}</g>)svg", -context.origin.x,
                                          -context.origin.y, context.openingTags, artwork, context.closingTags);
-        container.addChild(std::make_shared<Shape>(Artwork(std::move(markup), _definitions)));
+        const bool trimmed = _preparation == Preparation::Trimmed;
+        auto definitions = trimmed ? _definitions.usedBy(markup) : _definitions.all();
+        const std::size_t index = _shapes.size();
+        const std::optional<Rect> outline = index < _outlines.size() ? std::optional(_outlines[index]) : std::nullopt;
+        auto shape = std::make_shared<Shape>(Artwork(std::move(markup), std::move(definitions), outline));
+        _shapes.push_back(shape);
+        container.addChild(std::move(shape));
     }
 
     static void addTrack(Clip* timeline, DisplayObject& object, pugi::xml_node element, const Context& outer) {
@@ -321,25 +341,55 @@ private:
         timeline->addTrack(std::move(track));
     }
 
-    std::shared_ptr<const std::string> _definitions;
+    Preparation _preparation;
+    Definitions _definitions;
+    std::vector<Rect> _outlines;
+    std::vector<std::shared_ptr<const Shape>> _shapes;
     int _unnamedCount = 0;
 };
 
 } // namespace
 
-Result<std::shared_ptr<DisplayObject>> readSymbol(std::string_view svg, std::string_view className) {
+Result<std::shared_ptr<DisplayObject>> readSymbol(std::string_view svg, std::string_view className,
+                                                  Preparation preparation) {
     pugi::xml_document document;
     const auto parsed = document.load_buffer(svg.data(), svg.size(), pugi::parse_default | pugi::parse_ws_pcdata);
     if (!parsed) {
         return Failure{parsed.description()};
     }
     try {
-        ObjectPointer symbol = Reader().readRoot(document.document_element());
+        ObjectPointer symbol = Reader(preparation).readRoot(document.document_element());
         symbol->setClassName(className);
         return symbol;
     } catch (const SymbolError& error) {
         return Failure{error.what()};
     }
+}
+
+Result<std::string> withOutlines(std::string_view svg) {
+    pugi::xml_document document;
+    const auto parsed = document.load_buffer(svg.data(), svg.size(), pugi::parse_default | pugi::parse_ws_pcdata);
+    if (!parsed) {
+        return Failure{parsed.description()};
+    }
+    pugi::xml_node root = document.document_element();
+    root.remove_attribute("outlines");
+    Reader reader(Preparation::Trimmed);
+    try {
+        reader.readRoot(root);
+    } catch (const SymbolError& error) {
+        return Failure{error.what()};
+    }
+    std::vector<std::string> boxes;
+    for (const auto& shape : reader.shapes()) {
+        const Rect outline = shape->artwork().outline();
+        boxes.push_back(fmt::format("{} {} {} {}", formatNumber(outline.x), formatNumber(outline.y),
+                                    formatNumber(outline.width), formatNumber(outline.height)));
+    }
+    if (!boxes.empty()) {
+        root.append_attribute("outlines") = join(boxes, ";").c_str();
+    }
+    return toXmlText(root);
 }
 
 } // namespace vesko::vg
