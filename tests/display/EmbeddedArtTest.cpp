@@ -90,7 +90,7 @@ Bitmap drawn(const vg::Artwork& artwork, const vg::Paint& paint) {
     return pixels;
 }
 
-TEST_F(EmbeddedArt, EveryShapeDrawsAsItDoesWithAllTheDefinitionsOfItsSymbolAndNoOutlineBaked) {
+TEST_F(EmbeddedArt, EveryShapeDrawsAsItDoesWithAllTheDefinitionsOfItsSymbolAndNoMeasuresBaked) {
     int shapes = 0;
     for (const auto& [path, svg] : instance<Archive>().entries()) {
         if (!contains(path, ".symbols/")) {

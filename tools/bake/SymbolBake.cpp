@@ -62,9 +62,9 @@ Archive::Files bakeAtlas(const ObjectPointer& object) {
     return entries;
 }
 
-/// The symbol as the client reads it: with each shape's outline measured here rather than on every start.
+/// The symbol as the client reads it: with each shape measured here rather than on every start.
 std::string measuredSvg(const SymbolSource& source) {
-    const auto svg = vg::withOutlines(source.svg());
+    const auto svg = vg::withMeasures(source.svg());
     if (!svg) {
         throw BakeError(svg.error());
     }

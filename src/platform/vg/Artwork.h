@@ -12,13 +12,19 @@ namespace vesko::vg {
 /// A piece of plain SVG: the leaves of the vector display list. Markup that cannot be read paints nothing.
 class Artwork {
 public:
+    /// What measuring the artwork gives, which the bake does once for every start.
+    struct Measures {
+        Rect outline;
+        IntRect bounds;
+    };
+
     /// `markup` is a run of SVG elements; `definitions` holds the gradients, filters and styles that they refer to.
-    /// `outline`, when the bake has measured it, spares a parse of the artwork at run time.
+    /// `measures`, when the bake has taken them, spare a parse and a drawing of the artwork at run time.
     explicit Artwork(std::string markup, std::shared_ptr<const std::string> definitions = nullptr,
-                     std::optional<Rect> outline = std::nullopt);
+                     std::optional<Measures> measures = std::nullopt);
 
     /// The whole pixels that it paints at scale 1, blur and shadows included.
-    IntRect bounds() const { return picture().place; }
+    IntRect bounds() const { return _measures ? _measures->bounds : picture().place; }
     bool paints(Point point) const;
 
     /// What its shapes cover, without what blur and shadows add: the start of its measuring.
@@ -40,7 +46,7 @@ private:
 
     std::string _markup;
     std::shared_ptr<const std::string> _definitions;
-    std::optional<Rect> _outline;
+    std::optional<Measures> _measures;
     mutable std::optional<Rendering> _picture;
 };
 

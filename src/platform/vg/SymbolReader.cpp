@@ -174,13 +174,13 @@ void readLeastBounds(pugi::xml_node element, const Context& inner, DisplayObject
     }
 }
 
-std::vector<Rect> readOutlines(std::string_view text) {
-    std::vector<Rect> outlines;
-    for (const std::string& box : split(text, ";")) {
-        const std::vector<double> n = readNumbers(box, 4, 4);
-        outlines.push_back({n[0], n[1], n[2], n[3]});
+std::vector<Artwork::Measures> readMeasures(std::string_view text) {
+    std::vector<Artwork::Measures> measures;
+    for (const std::string& shape : split(text, ";")) {
+        const std::vector<double> n = readNumbers(shape, 8, 8);
+        measures.push_back({{n[0], n[1], n[2], n[3]}, {toInt(n[4]), toInt(n[5]), toInt(n[6]), toInt(n[7])}});
     }
-    return outlines;
+    return measures;
 }
 
 class Reader {
@@ -191,9 +191,9 @@ public:
 
     ObjectPointer readRoot(pugi::xml_node root) {
         _definitions = Definitions(root);
-        if (const pugi::xml_attribute outlines = root.attribute("outlines");
-            outlines && _preparation == Preparation::Trimmed) {
-            _outlines = readOutlines(outlines.value());
+        if (const pugi::xml_attribute measures = root.attribute("measures");
+            measures && _preparation == Preparation::Trimmed) {
+            _measures = readMeasures(measures.value());
         }
 
         const ObjectPointer object = readObject(root, {}, true);
@@ -326,8 +326,8 @@ private:
         const bool trimmed = _preparation == Preparation::Trimmed;
         auto definitions = trimmed ? _definitions.usedBy(markup) : _definitions.all();
         const std::size_t index = _shapes.size();
-        const std::optional<Rect> outline = index < _outlines.size() ? std::optional(_outlines[index]) : std::nullopt;
-        auto shape = std::make_shared<Shape>(Artwork(std::move(markup), std::move(definitions), outline));
+        const auto measures = index < _measures.size() ? std::optional(_measures[index]) : std::nullopt;
+        auto shape = std::make_shared<Shape>(Artwork(std::move(markup), std::move(definitions), measures));
         _shapes.push_back(shape);
         container.addChild(std::move(shape));
     }
@@ -343,7 +343,7 @@ private:
 
     Preparation _preparation;
     Definitions _definitions;
-    std::vector<Rect> _outlines;
+    std::vector<Artwork::Measures> _measures;
     std::vector<std::shared_ptr<const Shape>> _shapes;
     int _unnamedCount = 0;
 };
@@ -366,28 +366,30 @@ Result<std::shared_ptr<DisplayObject>> readSymbol(std::string_view svg, std::str
     }
 }
 
-Result<std::string> withOutlines(std::string_view svg) {
+Result<std::string> withMeasures(std::string_view svg) {
     pugi::xml_document document;
     const auto parsed = document.load_buffer(svg.data(), svg.size(), pugi::parse_default | pugi::parse_ws_pcdata);
     if (!parsed) {
         return Failure{parsed.description()};
     }
     pugi::xml_node root = document.document_element();
-    root.remove_attribute("outlines");
+    root.remove_attribute("measures");
     Reader reader(Preparation::Trimmed);
     try {
         reader.readRoot(root);
     } catch (const SymbolError& error) {
         return Failure{error.what()};
     }
-    std::vector<std::string> boxes;
+    std::vector<std::string> measures;
     for (const auto& shape : reader.shapes()) {
         const Rect outline = shape->artwork().outline();
-        boxes.push_back(fmt::format("{} {} {} {}", formatNumber(outline.x), formatNumber(outline.y),
-                                    formatNumber(outline.width), formatNumber(outline.height)));
+        const IntRect bounds = shape->artwork().bounds();
+        measures.push_back(fmt::format("{} {} {} {} {} {} {} {}", formatNumber(outline.x), formatNumber(outline.y),
+                                       formatNumber(outline.width), formatNumber(outline.height), bounds.x, bounds.y,
+                                       bounds.width, bounds.height));
     }
-    if (!boxes.empty()) {
-        root.append_attribute("outlines") = join(boxes, ";").c_str();
+    if (!measures.empty()) {
+        root.append_attribute("measures") = join(measures, ";").c_str();
     }
     return toXmlText(root);
 }
