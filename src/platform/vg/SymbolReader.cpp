@@ -348,38 +348,40 @@ private:
     int _unnamedCount = 0;
 };
 
-} // namespace
-
-Result<std::shared_ptr<DisplayObject>> readSymbol(std::string_view svg, std::string_view className,
-                                                  Preparation preparation) {
-    pugi::xml_document document;
+/// Reads the symbol into `reader`, giving its root, or the reason why it cannot be read.
+Result<ObjectPointer> read(std::string_view svg, pugi::xml_document& document, Reader& reader) {
     const auto parsed = document.load_buffer(svg.data(), svg.size(), pugi::parse_default | pugi::parse_ws_pcdata);
     if (!parsed) {
         return Failure{parsed.description()};
     }
     try {
-        ObjectPointer symbol = Reader(preparation).readRoot(document.document_element());
-        symbol->setClassName(className);
-        return symbol;
+        return reader.readRoot(document.document_element());
     } catch (const SymbolError& error) {
         return Failure{error.what()};
     }
 }
 
+} // namespace
+
+Result<std::shared_ptr<DisplayObject>> readSymbol(std::string_view svg, std::string_view className,
+                                                  Preparation preparation) {
+    pugi::xml_document document;
+    Reader reader(preparation);
+    auto symbol = read(svg, document, reader);
+    if (symbol) {
+        (*symbol)->setClassName(className);
+    }
+    return symbol;
+}
+
 Result<std::string> withMeasures(std::string_view svg) {
     pugi::xml_document document;
-    const auto parsed = document.load_buffer(svg.data(), svg.size(), pugi::parse_default | pugi::parse_ws_pcdata);
-    if (!parsed) {
-        return Failure{parsed.description()};
+    Reader reader(Preparation::Trimmed);
+    if (const auto symbol = read(svg, document, reader); !symbol) {
+        return Failure{symbol.error()};
     }
     pugi::xml_node root = document.document_element();
     root.remove_attribute("measures");
-    Reader reader(Preparation::Trimmed);
-    try {
-        reader.readRoot(root);
-    } catch (const SymbolError& error) {
-        return Failure{error.what()};
-    }
     std::vector<std::string> measures;
     for (const auto& shape : reader.shapes()) {
         const Rect outline = shape->artwork().outline();
