@@ -1,4 +1,5 @@
 #include "platform/core/FrameClock.h"
+#include "platform/core/Utf8.h"
 #include "platform/gpu/Image.h"
 #include "platform/gpu/LiveCounts.h"
 #include "platform/gpu/TextField.h"
@@ -251,6 +252,32 @@ TEST_F(RasterAvatarTest, EveryChatLineHidesTheBubbleSixSecondsLater) {
     EXPECT_TRUE(bubble->visible());
     runFor(0.2);
     EXPECT_FALSE(bubble->visible());
+}
+
+TEST_F(RasterAvatarTest, ALineOfAnyLengthShowsOnlyItsStartInAFewLines) {
+    const auto avatar = assemble(girl());
+    const auto text = bubbleOf(*avatar)->childAs<TextField>("Bubble");
+    constexpr std::size_t LONG = 100 << 10;
+    std::string words;
+    while (words.size() < LONG)
+        words += "hello ";
+    std::string accented;
+    for (int emoji = 0; emoji < 1000; ++emoji) {
+        accented += "\U0001F600";
+        for (int accent = 0; accent < 100; ++accent)
+            accented += "\u0301";
+    }
+
+    for (const std::string& line : {words, std::string(LONG, 'W'), std::string(LONG, '\n'), accented}) {
+        avatar->showChat(line);
+        EXPECT_TRUE(utf8::isValid(text->text()));
+        EXPECT_LE(utf8::length(text->text()), 101u);
+        EXPECT_TRUE(text->text().ends_with("\u2026"));
+        EXPECT_LE(text->numLines(), 5);
+    }
+    EXPECT_EQ(text->text().substr(0, 8), "\U0001F600\u0301\u0301");
+    avatar->showChat("hello");
+    EXPECT_EQ(text->text(), "hello");
 }
 
 TEST_F(RasterAvatarTest, ARefitKeepsTheOldPictureUntilTheNewOneIsReadyAndThenItsFacingAndFilter) {
