@@ -273,7 +273,7 @@ TEST_F(RasterAvatarTest, ALineOfAnyLengthShowsOnlyItsStartInAFewLines) {
         EXPECT_TRUE(utf8::isValid(text->text()));
         EXPECT_LE(utf8::length(text->text()), 101u);
         EXPECT_TRUE(text->text().ends_with("\u2026"));
-        EXPECT_LE(text->numLines(), 5);
+        EXPECT_LE(text->numLines(), 6);
     }
     EXPECT_EQ(text->text().substr(0, 8), "\U0001F600\u0301\u0301");
     avatar->showChat("hello");

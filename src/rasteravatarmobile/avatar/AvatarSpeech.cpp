@@ -17,7 +17,7 @@ constexpr std::uint32_t PREMIUM_FILL = 0xAFEEF9;
 constexpr std::uint32_t PREMIUM_BORDER = 0x0F93B7;
 /// What a bubble can show over a head. Anyone can send more, and setting it all would hold up the frame.
 constexpr std::size_t SHOWN_CHARACTERS = 100;
-constexpr int SHOWN_LINES = 5;
+constexpr int SHOWN_LINES = 6;
 constexpr std::size_t MARKS_EACH = 3;
 constexpr std::string_view ELLIPSIS = "\u2026";
 

@@ -63,6 +63,38 @@ TEST_F(Hud, ALineIsSentOnceAndShownWhenItComesBack) {
     EXPECT_FALSE(sees("avatar_mia/Bubble"));
 }
 
+TEST_F(Hud, ALongLineIsCutWhenTypedAndShownOnlyInPartWhenHeard) {
+    enterWorld();
+    auto pip = meet("pip");
+    tap("chat");
+    type(std::string(20'000, 'a'));
+    tap("btnSend");
+    ASSERT_TRUE(waitFor("avatar_mia/Bubble", 1));
+    EXPECT_THAT(linesSent(), ElementsAre(std::string(40, 'a')));
+    const std::string longest = "Do you want to come and play at my house";
+    pip->say(longest);
+    ASSERT_TRUE(waitFor("avatar_pip/Bubble", 1));
+    EXPECT_EQ(textOf("avatar_pip/Bubble"), longest) << "a line that can be typed is shown whole";
+    wait(6.5);
+
+    std::string story;
+    while (story.size() < 100 << 10)
+        story += "Once upon a time there was a very long line. ";
+    pip->say(story);
+    ASSERT_TRUE(waitFor("avatar_pip/Bubble", 1));
+    EXPECT_THAT(textOf("avatar_pip/Bubble"), testing::StartsWith("Once upon a time"));
+    EXPECT_LT(textOf("avatar_pip/Bubble").size(), 200u);
+    shot("long chat");
+
+    std::string accented;
+    for (int emoji = 0; emoji < 1000; ++emoji)
+        accented += "\U0001F600\u0301\u0301\u0301\u0301\u0301\u0301 ";
+    pip->say(accented);
+    wait(0.5);
+    EXPECT_THAT(textOf("avatar_pip/Bubble"), testing::StartsWith("\U0001F600\u0301\u0301\u0301 \U0001F600"));
+    shot("accented chat");
+}
+
 TEST_F(Hud, AHalfTypedLineIsNotSentWhenADialogComesUp) {
     enterWorld();
     tap("chat");
