@@ -6,6 +6,7 @@
 #include "platform/vg/Picture.h"
 #include "rasteravatarmobile/AvatarServiceTest.h"
 #include "rasteravatarmobile/items/RasterAvatarLoadingItem.h"
+#include "support/LongTexts.h"
 
 #include <gmock/gmock.h>
 
@@ -258,17 +259,8 @@ TEST_F(RasterAvatarTest, ALineOfAnyLengthShowsOnlyItsStartInAFewLines) {
     const auto avatar = assemble(girl());
     const auto text = bubbleOf(*avatar)->childAs<TextField>("Bubble");
     constexpr std::size_t LONG = 100 << 10;
-    std::string words;
-    while (words.size() < LONG)
-        words += "hello ";
-    std::string accented;
-    for (int emoji = 0; emoji < 1000; ++emoji) {
-        accented += "\U0001F600";
-        for (int accent = 0; accent < 100; ++accent)
-            accented += "\u0301";
-    }
-
-    for (const std::string& line : {words, std::string(LONG, 'W'), std::string(LONG, '\n'), accented}) {
+    for (const std::string& line :
+         {repeatedTo("hello ", LONG), std::string(LONG, 'W'), std::string(LONG, '\n'), accentedEmoji(1000, 100)}) {
         avatar->showChat(line);
         EXPECT_TRUE(utf8::isValid(text->text()));
         EXPECT_LE(utf8::length(text->text()), 101u);

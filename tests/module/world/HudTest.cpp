@@ -3,6 +3,7 @@
 #include "shell/IGameHost.h"
 #include "shell/Module.h"
 #include "shell/ScreenFactories.h"
+#include "support/LongTexts.h"
 #include "support/journey/WorldJourney.h"
 
 #include <gmock/gmock.h>
@@ -77,19 +78,14 @@ TEST_F(Hud, ALongLineIsCutWhenTypedAndShownOnlyInPartWhenHeard) {
     EXPECT_EQ(textOf("avatar_pip/Bubble"), longest) << "a line that can be typed is shown whole";
     wait(6.5);
 
-    std::string story;
-    while (story.size() < 100 << 10)
-        story += "Once upon a time there was a very long line. ";
-    pip->say(story);
+    pip->say(repeatedTo("Once upon a time there was a very long line. ", 100 << 10));
     ASSERT_TRUE(waitFor("avatar_pip/Bubble", 1));
     EXPECT_THAT(textOf("avatar_pip/Bubble"), testing::StartsWith("Once upon a time"));
     EXPECT_LT(textOf("avatar_pip/Bubble").size(), 200u);
     shot("long chat");
 
-    std::string accented;
-    for (int emoji = 0; emoji < 1000; ++emoji)
-        accented += "\U0001F600\u0301\u0301\u0301\u0301\u0301\u0301 ";
-    pip->say(accented);
+    // Emoji with more accents than a letter keeps.
+    pip->say(repeatedTo("\U0001F600\u0301\u0301\u0301\u0301\u0301\u0301 ", 100 << 10));
     wait(0.5);
     EXPECT_THAT(textOf("avatar_pip/Bubble"), testing::StartsWith("\U0001F600\u0301\u0301\u0301 \U0001F600"));
     shot("accented chat");
