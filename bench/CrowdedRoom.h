@@ -16,6 +16,9 @@ public:
     /// Sends everybody who stands still on to another point of the screen, through the connection's own dispatch.
     void keepWalking();
 
+    devserver::Server& server() { return _server; }
+    drive::Driver& driver() { return _driver; }
+
 private:
     void enter();
     void invite(int guests);

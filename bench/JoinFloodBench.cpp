@@ -1,0 +1,142 @@
+// 2,000 join and leave pairs of 500 players arrive over the game connection while the player stands in a room.
+// join_flood/20/10: 20 players join each frame, and each leaves 10 frames after joining; join_flood/2000/0: all the
+// pairs arrive at once. The counters: requests that reach the content server and the most for one address, the most
+// connections open to it at once, the longest frame, and how much the process grew. The goal is no frame over 50 ms
+// and no address fetched twice at once.
+
+#include "CrowdedRoom.h"
+#include "common/GlobalConst.h"
+#include "devserver/Session.h"
+#include "platform/core/FrameClock.h"
+#include "platform/net/Http.h"
+
+#include <benchmark/benchmark.h>
+#include <fmt/core.h>
+
+#include <fstream>
+#include <mutex>
+#include <unistd.h>
+
+namespace vesko::bench {
+namespace {
+
+constexpr int PAIRS = 2000;
+constexpr int PLAYERS = 500;
+constexpr double LONGEST_SETTLING = 120;
+
+/// The player's own session: the only one in the stand-in.
+devserver::Session& clientSession(devserver::Server& server) {
+    for (devserver::Session* session : server.sessions()) {
+        if (session->online && session->account)
+            return *session;
+    }
+    throw std::runtime_error("the client has no session");
+}
+
+/// Connections of this machine to the content server that are not closed, from the kernel's table.
+int openConnectionsTo(std::uint16_t port) {
+    std::ifstream table("/proc/net/tcp");
+    std::string line;
+    std::getline(table, line);
+    const std::string remote = fmt::format(":{:04X} ", port);
+    int open = 0;
+    while (std::getline(table, line)) {
+        // "sl local_address rem_address st ...": 06 is TIME_WAIT and 0A is LISTEN.
+        std::istringstream fields(line);
+        std::string slot, local, peer, state;
+        fields >> slot >> local >> peer >> state;
+        if ((peer + " ").ends_with(remote) && state != "06" && state != "0A")
+            ++open;
+    }
+    return open;
+}
+
+double residentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+void joinFlood(benchmark::State& state) {
+    const auto perFrame = static_cast<int>(state.range(0));
+    const auto stay = static_cast<int>(state.range(1));
+    for (auto _ : state) {
+        CrowdedRoom room(1);
+        devserver::Server& server = room.server();
+        drive::Driver& driver = room.driver();
+        devserver::Session& client = clientSession(server);
+        const devserver::Account look = *client.account;
+
+        std::mutex fetchedLock;
+        std::map<std::string, int> fetched;
+        server.web().onFetch([&](const std::string& path) {
+            const std::lock_guard lock(fetchedLock);
+            ++fetched[path];
+        });
+
+        const auto joinOf = [&](int pair) {
+            devserver::Account guest = look;
+            guest.name = fmt::format("crowd{}", pair % PLAYERS);
+            const int x = 100 + pair * 37 % 800;
+            return devserver::Element("rm.jn.usr")
+                .with("rn", GlobalConst::ROOM_GAMECENTER)
+                .wrap("usr", guest.toElement(x, 600))
+                .toXml();
+        };
+        const auto leaveOf = [](int pair) {
+            return devserver::Element("rm.lf.usr")
+                .with("id", fmt::format("crowd{}", pair % PLAYERS))
+                .with("rn", GlobalConst::ROOM_GAMECENTER)
+                .toXml();
+        };
+
+        const double grownFrom = residentMegabytes();
+        double grownTo = grownFrom;
+        int mostOpen = 0;
+        // The driver holds each frame's clock until the downloads have settled, and lets the server run meanwhile.
+        driver.setPeer([&](double seconds) {
+            server.step(seconds);
+            mostOpen = std::max(mostOpen, openConnectionsTo(server.options().webPort));
+        });
+        driver.takeFrameCost();
+        int joined = 0;
+        int left = 0;
+        for (int frame = 0; left < PAIRS; ++frame) {
+            for (int count = 0; count < perFrame && joined < PAIRS; ++count)
+                client.sendText(joinOf(joined++));
+            while (left < joined && left < (frame - stay + 1) * perFrame)
+                client.sendText(leaveOf(left++));
+            driver.wait(FrameClock::FRAME);
+            grownTo = std::max(grownTo, residentMegabytes());
+        }
+        driver.waitUntil([] { return http().inFlight() == 0; }, LONGEST_SETTLING);
+        driver.wait(1);
+        const drive::Driver::FrameCost cost = driver.takeFrameCost();
+        server.web().onFetch({});
+        driver.setPeer([&server](double seconds) { server.step(seconds); });
+
+        const std::lock_guard lock(fetchedLock);
+        int requests = 0;
+        int mostForOne = 0;
+        for (const auto& [path, count] : fetched) {
+            requests += count;
+            mostForOne = std::max(mostForOne, count);
+        }
+        state.counters["requests"] = requests;
+        state.counters["most_for_one"] = mostForOne;
+        state.counters["open_sockets"] = mostOpen;
+        state.counters["longest_ms"] = std::chrono::duration<double, std::milli>(cost.longest).count();
+        state.counters["grown_mb"] = grownTo - grownFrom;
+    }
+}
+BENCHMARK(joinFlood)
+    ->Name("join_flood")
+    ->Args({20, 10})
+    ->Args({PAIRS, 0})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+} // namespace
+} // namespace vesko::bench
