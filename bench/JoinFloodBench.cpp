@@ -2,7 +2,7 @@
 // join_flood/20/10: 20 players join each frame, and each leaves 10 frames after joining; join_flood/2000/0: all the
 // pairs arrive at once. The counters: requests that reach the content server and the most for one address, the most
 // connections open to it at once, the longest frame, and how much the process grew. The goal is no frame over 50 ms
-// and no address fetched twice at once.
+// and no address fetched twice at once. The players wear the looks of the stand-in's accounts in turn.
 
 #include "CrowdedRoom.h"
 #include "common/GlobalConst.h"
@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
+#include <arpa/inet.h>
 #include <fstream>
 #include <mutex>
 #include <unistd.h>
@@ -33,19 +34,21 @@ devserver::Session& clientSession(devserver::Server& server) {
     throw std::runtime_error("the client has no session");
 }
 
-/// Connections of this machine to the content server that are not closed, from the kernel's table.
-int openConnectionsTo(std::uint16_t port) {
+/// The client's connections to the content server that are open, from the kernel's table: those with a file handle.
+int openConnectionsTo(const std::string& host, int port) {
+    in_addr address{};
+    inet_pton(AF_INET, host.c_str(), &address);
+    const std::string peer = fmt::format("{:08X}:{:04X}", address.s_addr, port);
     std::ifstream table("/proc/net/tcp");
     std::string line;
     std::getline(table, line);
-    const std::string remote = fmt::format(":{:04X} ", port);
     int open = 0;
     while (std::getline(table, line)) {
-        // "sl local_address rem_address st ...": 06 is TIME_WAIT and 0A is LISTEN.
+        // sl local_address rem_address st tx_queue:rx_queue tr:tm->when retrnsmt uid timeout inode
         std::istringstream fields(line);
-        std::string slot, local, peer, state;
-        fields >> slot >> local >> peer >> state;
-        if ((peer + " ").ends_with(remote) && state != "06" && state != "0A")
+        std::string slot, local, remote, state, queues, timer, retransmits, uid, timeout, inode;
+        fields >> slot >> local >> remote >> state >> queues >> timer >> retransmits >> uid >> timeout >> inode;
+        if (remote == peer && inode != "0")
             ++open;
     }
     return open;
@@ -66,7 +69,9 @@ void joinFlood(benchmark::State& state) {
         devserver::Server& server = room.server();
         drive::Driver& driver = room.driver();
         devserver::Session& client = clientSession(server);
-        const devserver::Account look = *client.account;
+        std::vector<const devserver::Account*> looks;
+        for (const devserver::Element& row : server.world().section("accounts").children())
+            looks.push_back(server.world().findAccount(row.attribute("name")));
 
         std::mutex fetchedLock;
         std::map<std::string, int> fetched;
@@ -76,7 +81,7 @@ void joinFlood(benchmark::State& state) {
         });
 
         const auto joinOf = [&](int pair) {
-            devserver::Account guest = look;
+            devserver::Account guest = *looks[pair % PLAYERS % looks.size()];
             guest.name = fmt::format("crowd{}", pair % PLAYERS);
             const int x = 100 + pair * 37 % 800;
             return devserver::Element("rm.jn.usr")
@@ -97,7 +102,7 @@ void joinFlood(benchmark::State& state) {
         // The driver holds each frame's clock until the downloads have settled, and lets the server run meanwhile.
         driver.setPeer([&](double seconds) {
             server.step(seconds);
-            mostOpen = std::max(mostOpen, openConnectionsTo(server.options().webPort));
+            mostOpen = std::max(mostOpen, openConnectionsTo(server.options().host, server.options().webPort));
         });
         driver.takeFrameCost();
         int joined = 0;
