@@ -54,8 +54,14 @@ void RasterAvatarItem::loadItem() {
         eventLoop().post(this, [this] { setBitmap(nullptr); });
         return;
     }
-    http().get(this, ContentServer::addressOf(pathUrl()), [this](Result<std::string> body) {
-        setBitmap(body ? instance<SheetDecoder>().decode(pathUrl(), *body) : nullptr);
+    const Address address = ContentServer::addressOf(pathUrl());
+    // Whoever else wears the file, or did lately, left its sheet.
+    if (Sheet sheet = instance<SheetDecoder>().held(address.text())) {
+        eventLoop().post(this, [this, sheet = std::move(sheet)] { setBitmap(sheet); });
+        return;
+    }
+    http().get(this, address, [this, key = address.text()](Result<std::string> body) {
+        setBitmap(body ? instance<SheetDecoder>().decode(key, *body) : nullptr);
     });
 }
 
