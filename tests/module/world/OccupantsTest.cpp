@@ -1,5 +1,6 @@
 #include "client/entity/User.h"
 #include "common/DeviceProfile.h"
+#include "platform/net/Http.h"
 #include "support/journey/WorldJourney.h"
 
 #include <gmock/gmock.h>
@@ -39,6 +40,10 @@ protected:
         devserver::Account look = *standIn.world().findAccount(account);
         look.name = name;
         standIn.push(Element("rm.jn.usr").with("rn", ROOM_GAMECENTER).wrap("usr", look.toElement(600, 600)));
+    }
+
+    void leave(const std::string& name) {
+        standIn.push(Element("rm.lf.usr").with("id", name).with("rn", ROOM_GAMECENTER));
     }
 
     /// How often each file whose path holds `part` was fetched since the last call.
@@ -149,6 +154,25 @@ TEST_F(Occupants, AvatarsOfOneLookShareTheirFiles) {
     EXPECT_THAT(male, Not(IsEmpty()));
     EXPECT_THAT(male, Each(Pair(_, 1)));
     EXPECT_TRUE(avatarOf("max")->loaded());
+    EXPECT_TRUE(avatarOf("kit")->loaded());
+}
+
+TEST_F(Occupants, APlayerWhoLeavesStopsTheDownloadsThatNobodyElseWaitsFor) {
+    enterWorld();
+    enter("max");
+    leave("max");
+    wait(1);
+    EXPECT_THAT(fetchedSince("/male/"), IsEmpty());
+    EXPECT_EQ(http().inFlight(), 0);
+    EXPECT_THAT(present(), ElementsAre("mia"));
+
+    // What the one who stays waits for still comes.
+    enter("max");
+    enter("kit");
+    leave("max");
+    wait(1);
+    EXPECT_THAT(fetchedSince("/male/"), Each(Pair(_, 1)));
+    EXPECT_THAT(present(), ElementsAre("kit", "mia"));
     EXPECT_TRUE(avatarOf("kit")->loaded());
 }
 
