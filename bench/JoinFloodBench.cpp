@@ -21,6 +21,7 @@
 namespace vesko::bench {
 namespace {
 
+constexpr const char* HOST = "127.0.66.22";
 constexpr int PAIRS = 2000;
 constexpr int PLAYERS = 500;
 constexpr double LONGEST_SETTLING = 120;
@@ -65,7 +66,7 @@ void joinFlood(benchmark::State& state) {
     const auto perFrame = static_cast<int>(state.range(0));
     const auto stay = static_cast<int>(state.range(1));
     for (auto _ : state) {
-        CrowdedRoom room(1);
+        CrowdedRoom room(1, HOST);
         devserver::Server& server = room.server();
         drive::Driver& driver = room.driver();
         devserver::Session& client = clientSession(server);
