@@ -11,6 +11,8 @@
 #include "rasteravatarmobile/util/ContentServer.h"
 #include "rasteravatarmobile/util/RasterAvatarUtil.h"
 
+#include <fmt/core.h>
+
 #include <utility>
 
 namespace vesko {
@@ -79,9 +81,13 @@ void RasterAvatarItem::setBitmap(Sheet sheet) {
 Sheet RasterAvatarItem::withSkinTone(Sheet sheet) {
     if (!sheet || !std::exchange(_toneNeededForTune, false))
         return sheet;
-    const Bitmap& palette =
-        _gender == Gender::Male ? RasterAvatarUtil::boySkinTonePallette() : RasterAvatarUtil::girlSkinTonePallette();
-    return std::make_shared<const Bitmap>(RasterAvatarUtil::applyTone(*sheet, palette, _skinTone));
+    const bool male = _gender == Gender::Male;
+    const Bitmap& palette = male ? RasterAvatarUtil::boySkinTonePallette() : RasterAvatarUtil::girlSkinTonePallette();
+    // Recolouring a whole costume is slow, and a crowd has only six skin tones.
+    const std::string key =
+        fmt::format("{} {}{}", ContentServer::addressOf(pathUrl()).text(), male ? 'm' : 'f', _skinTone);
+    return instance<SheetDecoder>().derived(sheet, key,
+                                            [&] { return RasterAvatarUtil::applyTone(*sheet, palette, _skinTone); });
 }
 
 void RasterAvatarItem::refreshBitmap() {

@@ -37,6 +37,18 @@ Sheet SheetDecoder::held(const std::string& address) {
     return sheet;
 }
 
+Sheet SheetDecoder::derived(const Sheet& source, const std::string& key, const std::function<Bitmap()>& make) {
+    InUse& known = _byAddress[key];
+    if (Sheet sheet = known.sheet.lock(); sheet && known.source.lock() == source) {
+        keep(sheet);
+        return sheet;
+    }
+    const auto sheet = std::make_shared<const Bitmap>(make());
+    known = {.sheet = sheet, .source = source};
+    keep(sheet);
+    return sheet;
+}
+
 void SheetDecoder::keep(const Sheet& sheet) {
     if (const auto kept = std::ranges::find(_kept, sheet); kept != _kept.end()) {
         _kept.splice(_kept.begin(), _kept, kept);

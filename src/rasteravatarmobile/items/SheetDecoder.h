@@ -2,6 +2,7 @@
 
 #include "rasteravatarmobile/items/SheetCell.h"
 
+#include <functional>
 #include <list>
 #include <map>
 #include <string>
@@ -20,11 +21,15 @@ public:
     Sheet decode(const std::string& address, std::string_view bytes);
     /// The sheet of that address that is in use or kept; null when there is none.
     Sheet held(const std::string& address);
+    /// A sheet made from `source` by `make`, once for everybody who asks under the same key while it is in use or kept.
+    Sheet derived(const Sheet& source, const std::string& key, const std::function<Bitmap()>& make);
 
 private:
     struct InUse {
         std::size_t fingerprint = 0;
         std::weak_ptr<const Bitmap> sheet;
+        /// What a derived sheet was made from.
+        std::weak_ptr<const Bitmap> source;
     };
 
     /// Puts the sheet first among those kept, and lets the least lately used go while they are too many.
