@@ -7,8 +7,10 @@
 #include "CrowdedRoom.h"
 #include "common/GlobalConst.h"
 #include "devserver/Session.h"
+#include "platform/core/EventLoop.h"
 #include "platform/core/FrameClock.h"
 #include "platform/net/Http.h"
+#include "platform/window/FramePacer.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
@@ -67,6 +69,8 @@ void joinFlood(benchmark::State& state) {
     const auto stay = static_cast<int>(state.range(1));
     for (auto _ : state) {
         CrowdedRoom room(1, HOST);
+        // Turns as the app's own window runs them, with their share of incoming messages measured on the wall clock.
+        eventLoop().setClock(&FramePacer::realTime);
         devserver::Server& server = room.server();
         drive::Driver& driver = room.driver();
         devserver::Session& client = clientSession(server);
