@@ -20,6 +20,9 @@ struct GlowRing {
 constexpr std::array<GlowRing, 2> GLOW_RINGS{{{1.0, 0.25, 22.5}, {0.5, 0.6, 0}}};
 constexpr int GLOW_POINTS = 8;
 
+constexpr std::uint64_t FINGERPRINT_START = 0xcbf29ce484222325;
+constexpr std::uint64_t FINGERPRINT_PRIME = 0x100000001b3;
+
 constexpr std::uint8_t switchOf(bool on) {
     return on ? 0xFF : 0;
 }
@@ -31,7 +34,9 @@ std::array<std::uint8_t, 4> premultiplied(std::uint32_t rgb, double alpha) {
 
 } // namespace
 
-Renderer::Renderer() : _batch(std::make_unique<Batch>()), _white(Texture::fromBitmap(Bitmap(1, 1, 0xFFFFFFFF))) {}
+Renderer::Renderer(Target target)
+    : _batch(target == Target::Screen ? std::make_unique<Batch>() : nullptr),
+      _white(Texture::fromBitmap(Bitmap(1, 1, 0xFFFFFFFF))) {}
 
 Renderer::~Renderer() = default;
 
@@ -39,19 +44,27 @@ void Renderer::beginFrame(const Stage& stage, int width, int height) {
     const Matrix stretch = Matrix::scaling(1.0 * width / stage.stageWidth(), 1.0 * height / stage.stageHeight());
     _density = std::max(stretch.a, stretch.d);
     _state = {.matrix = stretch, .clip = {0, 0, width, height}};
-    _batch->begin(width, height, stage.color());
+    if (_batch) {
+        _batch->begin(width, height, stage.color());
+    } else {
+        const std::array<std::uint32_t, 3> frame{static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height),
+                                                 stage.color()};
+        _fingerprint = FINGERPRINT_START;
+        addToFingerprint(frame.data(), sizeof(frame));
+    }
 }
 
 void Renderer::endFrame() {
-    _batch->end();
+    if (_batch)
+        _batch->end();
 }
 
 Bitmap Renderer::readPixels() const {
-    return _batch->readPixels();
+    return _batch ? _batch->readPixels() : Bitmap();
 }
 
 int Renderer::drawCalls() const {
-    return _batch->drawCalls();
+    return _batch ? _batch->drawCalls() : 0;
 }
 
 void Renderer::drawObject(DisplayObject& object) {
@@ -134,7 +147,20 @@ void Renderer::addQuad(const Texture& texture, const Rect& area, std::uint32_t t
     const Batch::Corners corners{corner(0, 0), corner(1, 0), corner(0, 1), corner(1, 1)};
     if (_watcher)
         _watcher(base, corners);
-    _batch->add(base, _state.clip, _state.colors, corners);
+    if (_batch) {
+        _batch->add(base, _state.clip, _state.colors, corners);
+        return;
+    }
+    const std::array<std::uint64_t, 2> picture{base.serial(), static_cast<std::uint64_t>(base.revision())};
+    addToFingerprint(picture.data(), sizeof(picture));
+    addToFingerprint(&_state.clip, sizeof(_state.clip));
+    addToFingerprint(_state.colors.rows.data(), sizeof(_state.colors.rows));
+    addToFingerprint(corners.data(), sizeof(corners));
+}
+
+void Renderer::addToFingerprint(const void* data, std::size_t size) {
+    for (const auto byte : std::span(static_cast<const std::uint8_t*>(data), size))
+        _fingerprint = (_fingerprint ^ byte) * FINGERPRINT_PRIME;
 }
 
 } // namespace vesko

@@ -20,7 +20,10 @@ class Renderer {
 public:
     using QuadWatcher = std::function<void(const TextureBase&, const Batch::Corners&)>;
 
-    Renderer();
+    /// A renderer for the fingerprint alone needs no GL context and draws nothing.
+    enum class Target { Screen, Fingerprint };
+
+    explicit Renderer(Target target = Target::Screen);
     ~Renderer();
 
     /// Clears a frame of `width` by `height` device pixels, over which the stage will be stretched.
@@ -30,6 +33,10 @@ public:
     Bitmap readPixels() const;
     /// Of the last frame.
     int drawCalls() const;
+    /// Sums up every quad of the frame since `beginFrame`, with its texture's pixels, clip, colours and corners:
+    /// two frames that put the same quads on the screen have the same fingerprint. Only a renderer made for it
+    /// reckons it.
+    std::uint64_t fingerprint() const { return _fingerprint; }
     /// Shows each quad to `watcher` on its way to the GPU, for a tool that replays a frame.
     void watchQuads(QuadWatcher watcher) { _watcher = std::move(watcher); }
 
@@ -62,7 +69,11 @@ private:
     void drawGlow(DisplayObject& object, const GlowFilter& glow);
     void addQuad(const Texture& texture, const Rect& area, std::uint32_t tint);
 
+    void addToFingerprint(const void* data, std::size_t size);
+
+    /// Null for a fingerprint.
     std::unique_ptr<Batch> _batch;
+    std::uint64_t _fingerprint = 0;
     std::shared_ptr<Texture> _white;
     QuadWatcher _watcher;
     State _state;

@@ -20,10 +20,8 @@ TextField::~TextField() = default;
 
 template <class Value>
 void TextField::change(Value& setting, Value value) {
-    if (setting != value) {
-        setting = std::move(value);
+    if (changeTo(setting, std::move(value)))
         _layout.reset();
-    }
 }
 
 void TextField::setText(std::string text) {

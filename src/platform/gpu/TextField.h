@@ -30,12 +30,12 @@ public:
     void setKerning(bool kerning);
     /// 0xRRGGBB.
     std::uint32_t color() const { return _color; }
-    void setColor(std::uint32_t rgb) { _color = rgb; }
+    void setColor(std::uint32_t rgb) { changeTo(_color, rgb); }
 
     HAlign hAlign() const { return _format.hAlign; }
     void setHAlign(HAlign align);
     VAlign vAlign() const { return _vAlign; }
-    void setVAlign(VAlign align) { _vAlign = align; }
+    void setVAlign(VAlign align) { changeTo(_vAlign, align); }
 
     /// The box takes the height that the wrapped text needs; its width stays.
     bool growsInHeight() const { return _growsInHeight; }

@@ -1,6 +1,7 @@
 #include "platform/gpu/Texture.h"
 
 #include "platform/bitmap/Png.h"
+#include "platform/gpu/DrawnChanges.h"
 #include "platform/gpu/TextureBase.h"
 
 namespace vesko {
@@ -53,7 +54,7 @@ Bitmap Texture::toBitmap() const {
 void Texture::dispose() {
     if (_permanent)
         return;
-    _disposed = true;
+    changeTo(_disposed, true);
     if (!_parent)
         _base->free();
 }
