@@ -85,6 +85,9 @@ void Renderer::drawObject(DisplayObject& object) {
 }
 
 void Renderer::drawTexture(const Texture& texture, std::uint32_t tint, Point origin, double scale) {
+    // A clear picture, such as the area that takes an avatar's touches, would only cost the GPU its pixels.
+    if (texture.isBlank())
+        return;
     addQuad(texture, Matrix{scale, 0, 0, scale, origin.x, origin.y}.bounds(texture.contentArea()), tint);
 }
 

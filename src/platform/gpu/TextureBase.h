@@ -26,6 +26,8 @@ public:
     std::uint64_t serial() const { return _serial; }
     /// Decodes into `scratch` if it must. Empty once freed, or when the file is corrupt.
     const Bitmap& pixels(Bitmap& scratch) const;
+    /// The pixels when they are held in memory; null for a compiled-in file, which is decoded only to be shown.
+    const Bitmap* heldPixels() const { return _png.empty() && !_freed ? &_bitmap : nullptr; }
 
     void replace(const Bitmap& bitmap);
     void free();

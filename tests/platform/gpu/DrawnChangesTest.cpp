@@ -159,5 +159,28 @@ TEST_F(Looks, ABlinkingCaretChangesTheLookWhileTheFieldHasTheFocus) {
     EXPECT_EQ(runtime().look(), lit);
 }
 
+TEST_F(Looks, AClearPictureIsNotDrawnButStillTakesTouches) {
+    const auto clear = stage().addNew<Image>(Texture::fromBitmap(Bitmap(20, 20)));
+    clear->setPosition(200, 200);
+    bool touched = false;
+    clear->addEventListener(DisplayEvent::TOUCH, &owner, [&] { touched = true; });
+    // A faint pixel, or a clear region of a picture with ink right beside it, is drawn as before.
+    Bitmap edge(20, 20);
+    edge.setPixel(10, 0, 0x01000000);
+    const auto faint = stage().addNew<Image>(Texture::fromRegion(Texture::fromBitmap(edge), {0, 1, 20, 19}));
+
+    Renderer renderer(Renderer::Target::Fingerprint);
+    std::vector<const TextureBase*> drawn;
+    renderer.watchQuads([&](const TextureBase& base, const Batch::Corners&) { drawn.push_back(&base); });
+    renderer.beginFrame(stage(), 1024, 768);
+    renderer.drawObject(stage());
+    renderer.endFrame();
+
+    EXPECT_EQ(std::ranges::count(drawn, &clear->texture()->base()), 0);
+    EXPECT_EQ(std::ranges::count(drawn, &faint->texture()->base()), 1);
+    tap(205, 205);
+    EXPECT_TRUE(touched);
+}
+
 } // namespace
 } // namespace vesko
