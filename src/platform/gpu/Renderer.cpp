@@ -2,7 +2,9 @@
 
 #include "platform/core/Number.h"
 #include "platform/gpu/Batch.h"
+#include "platform/gpu/FontRegistry.h"
 #include "platform/gpu/Stage.h"
+#include "platform/gpu/TextField.h"
 #include "platform/gpu/Texture.h"
 #include "platform/gpu/TextureBase.h"
 
@@ -19,6 +21,11 @@ struct GlowRing {
 };
 constexpr std::array<GlowRing, 2> GLOW_RINGS{{{1.0, 0.25, 22.5}, {0.5, 0.6, 0}}};
 constexpr int GLOW_POINTS = 8;
+
+/// Room around a kept glow's picture for the smoothing at its edges.
+constexpr int GLOW_MARGIN = 2;
+/// A glowing text larger than this is drawn as it is, each time.
+constexpr int LARGEST_KEPT_GLOW = 512 * 512;
 
 constexpr std::uint64_t FINGERPRINT_START = 0xcbf29ce484222325;
 constexpr std::uint64_t FINGERPRINT_PRIME = 0x100000001b3;
@@ -55,8 +62,16 @@ void Renderer::beginFrame(const Stage& stage, int width, int height) {
 }
 
 void Renderer::endFrame() {
-    if (_batch)
-        _batch->end();
+    if (!_batch)
+        return;
+    _batch->end();
+    std::erase_if(_keptGlows, [this](const auto& entry) {
+        if (entry.second.frame == _frame && entry.second.text)
+            return false;
+        Batch::forget(entry.second.picture);
+        return true;
+    });
+    ++_frame;
 }
 
 Bitmap Renderer::readPixels() const {
@@ -77,8 +92,14 @@ void Renderer::drawObject(DisplayObject& object) {
     _state.additive = _state.additive || object.additive();
     if (const auto* colors = std::get_if<ColorMatrixFilter>(&object.filter()))
         _state.colors = colors->then(_state.colors);
-    if (const auto* glow = std::get_if<GlowFilter>(&object.filter()); glow && !_state.silhouette)
+    if (const auto* glow = std::get_if<GlowFilter>(&object.filter()); glow && !_state.silhouette) {
+        auto* text = dynamic_cast<TextField*>(&object);
+        if (text && drawKeptGlow(*text, *glow)) {
+            _state = outer;
+            return;
+        }
         drawGlow(object, *glow);
+    }
 
     object.draw(*this);
     _state = outer;
@@ -129,6 +150,58 @@ void Renderer::drawGlow(DisplayObject& object, const GlowFilter& glow) {
             _state = plain;
         }
     }
+}
+
+bool Renderer::drawKeptGlow(TextField& text, const GlowFilter& glow) {
+    // A picture is blended as a whole, which only comes out the same for plain colours; and whoever watches the
+    // quads is shown every one of them.
+    if (!_batch || _watcher || _state.additive || _state.colors != ColorMatrixFilter())
+        return false;
+
+    const double reach = glow.blur * GLOW_RINGS[0].radius * _density + GLOW_MARGIN;
+    const Rect drawn = _state.matrix.bounds(text.localBounds().united(text.textBounds())).inflated(reach, reach);
+    const IntRect pixels = enclosingPixels(drawn);
+    if (pixels.empty() || pixels.width * pixels.height > LARGEST_KEPT_GLOW)
+        return false;
+    if (!toRect(pixels).intersects(toRect(_state.clip)))
+        return true;
+
+    // Moved by whole pixels, the text lies on the picture's pixels just as it would lie on the frame's.
+    Matrix onPicture = _state.matrix;
+    onPicture.tx -= pixels.x;
+    onPicture.ty -= pixels.y;
+    const GlowKey key{text.revision(),
+                      fonts().revision(),
+                      glow,
+                      _state.alpha,
+                      onPicture,
+                      _density,
+                      {0, 0, pixels.width, pixels.height}};
+    KeptGlow& kept = _keptGlows[&text];
+    if (kept.text.get() != &text || kept.key != key) {
+        kept.text = &text;
+        kept.key = key;
+        const State frame = _state;
+        _state.matrix = onPicture;
+        _state.clip = key.pixels;
+        _batch->beginPicture(kept.picture, pixels.width, pixels.height);
+        drawGlow(text, glow);
+        text.draw(*this);
+        _batch->endPicture();
+        _state = frame;
+    }
+    kept.frame = _frame;
+
+    const auto corner = [&](int across, int down) {
+        return Batch::Vertex{static_cast<float>(pixels.x + across * pixels.width),
+                             static_cast<float>(pixels.y + down * pixels.height),
+                             static_cast<float>(across),
+                             static_cast<float>(down),
+                             {0xFF, 0xFF, 0xFF, 0xFF},
+                             {0, 0}};
+    };
+    _batch->addPicture(kept.picture, _state.clip, {corner(0, 0), corner(1, 0), corner(0, 1), corner(1, 1)});
+    return true;
 }
 
 void Renderer::addQuad(const Texture& texture, const Rect& area, std::uint32_t tint) {

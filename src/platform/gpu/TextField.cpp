@@ -20,8 +20,10 @@ TextField::~TextField() = default;
 
 template <class Value>
 void TextField::change(Value& setting, Value value) {
-    if (changeTo(setting, std::move(value)))
+    if (changeTo(setting, std::move(value))) {
         _layout.reset();
+        ++_revision;
+    }
 }
 
 void TextField::setText(std::string text) {
