@@ -48,7 +48,7 @@ protected:
     void SetUp() override {
         enterWorld();
         zuri = meet("zuri", ZURI);
-        meet("kofi", KOFI);
+        kofi = meet("kofi", KOFI);
     }
 
     void tapAvatar(Point feet) { tap(feet.x, feet.y - 50); }
@@ -71,6 +71,7 @@ protected:
     }
 
     std::optional<StandIn::Player> zuri;
+    std::optional<StandIn::Player> kofi;
 };
 
 TEST_F(IDFone, EachAvatarShowsItsOwnCard) {
@@ -168,6 +169,37 @@ TEST_F(IDFone, InviteIgnoreAndReportGoToThePlayerOnTheCard) {
     const auto& reports = standIn.server().feature<devserver::Reports>().reports();
     ASSERT_EQ(reports.size(), 1);
     EXPECT_EQ(reports[0].from, "mia");
+}
+
+TEST_F(IDFone, AnIgnoredPlayerIsNeitherHeardNorSeenNorAbleToInvite) {
+    (*zuri)->say("Hi from zuri");
+    require(waitForText("Hi from zuri"));
+    tapAvatar(ZURI);
+    waitForCard("OtherIDFone");
+    tap("OtherIDFone/btn_ignore");
+    require(waitFor("ConfirmIgnore/btn_ok", 1.5));
+    tap("ConfirmIgnore/btn_ok");
+    waitUntilPutAway("OtherIDFone");
+
+    const std::size_t before = standIn.sent().size();
+    (*zuri)->say("Can you hear me");
+    (*zuri)->emote(2);
+    (*zuri)->request(devserver::Element("rm.iv").with("bu", "mia"));
+    (*kofi)->say("Hi from kofi");
+    (*kofi)->emote(3);
+    require(waitForText("Hi from kofi"));
+    wait(0.5);
+    shot("idfone-ignored-silent");
+    EXPECT_FALSE(seesText("Can you hear me"));
+    EXPECT_FALSE(seesText("Buddy request"));
+
+    std::vector<std::string> heard;
+    for (std::size_t index = before; index < standIn.sent().size(); ++index) {
+        const auto message = devserver::Element::parse(standIn.sent()[index]);
+        if (message && (message->tag() == "rm.ch" || message->tag() == "rm.usr.em" || message->tag() == "bu.rqd"))
+            heard.push_back(message->tag() + " " + message->attribute("un"));
+    }
+    EXPECT_THAT(heard, ElementsAre("rm.ch kofi", "rm.usr.em kofi"));
 }
 
 TEST_F(IDFone, AnAcceptedInvitationAndAnIgnoredPlayerShowInTheBuddyList) {

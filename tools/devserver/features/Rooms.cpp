@@ -1,6 +1,7 @@
 #include "devserver/features/Rooms.h"
 
 #include "devserver/Server.h"
+#include "devserver/features/Buddies.h"
 
 namespace vesko::devserver {
 
@@ -64,11 +65,20 @@ void Rooms::move(Session& session, const Element& request) {
 }
 
 void Rooms::chat(Session& session, const Element& request) {
-    _server.tellRoom(session.room, Element("rm.ch").with("un", session.name()).withText(request.text()));
+    tellRoomFrom(session, Element("rm.ch").with("un", session.name()).withText(request.text()));
 }
 
 void Rooms::emote(Session& session, const Element& request) {
-    _server.tellRoom(session.room, Element("rm.usr.em").with("un", session.name()).with("et", request.attribute("et")));
+    tellRoomFrom(session, Element("rm.usr.em").with("un", session.name()).with("et", request.attribute("et")));
+}
+
+void Rooms::tellRoomFrom(const Session& sender, const Element& message) const {
+    const std::string text = message.toXml();
+    const Buddies& buddies = _server.feature<Buddies>();
+    for (Session* player : _server.playersIn(sender.room)) {
+        if (!buddies.ignores(player->name(), sender.name()))
+            player->sendText(text);
+    }
 }
 
 std::vector<Element> Rooms::usersIn(std::string_view room) const {
