@@ -1,5 +1,6 @@
 #include "devserver/features/Rooms.h"
 
+#include "devserver/RoomFloor.h"
 #include "devserver/Server.h"
 #include "devserver/features/Buddies.h"
 
@@ -24,12 +25,14 @@ void Rooms::join(Session& session, const Element& request) {
     const RoomInfo room = _server.world().rooms.at(name);
 
     leave(session);
+    const Spot arrival = RoomFloor(room).arrival(_server.spotsIn(name), session.isScripted());
     session.room = name;
-    session.x = room.x;
-    session.y = room.y;
+    session.x = arrival.x;
+    session.y = arrival.y;
 
     Element reply("rm.jn.ok");
-    session.send(reply.with("x", room.x).with("y", room.y).wrap("rm", room.toElement()).wrap("ul", usersIn(name)));
+    session.send(
+        reply.with("x", arrival.x).with("y", arrival.y).wrap("rm", room.toElement()).wrap("ul", usersIn(name)));
     _server.tellRoom(name, Element("rm.jn.usr").with("rn", name).wrap("usr", session.toElement()), &session);
     _server.notify(&Feature::onRoomJoined, session);
 }

@@ -6,6 +6,7 @@
 namespace vesko::devserver {
 
 /// Entering and leaving rooms, and the relay of moves, chat and emotes to everyone in a room, the sender included.
+/// Arrivals are spread over the room's floor, clear of those who are there already, as far as clients let them be.
 /// What a player says or plays does not reach those who ignore them; where they walk does, or their avatar would stand
 /// in the wrong place.
 class Rooms final : public Feature {
