@@ -1,6 +1,11 @@
+#include "bake/avatar/ContentBake.h"
+#include "bake/avatar/Wardrobe.h"
 #include "devserver/features/Reports.h"
 #include "module/idfone/MobileIDFoneConfig.h"
+#include "platform/bitmap/Png.h"
+#include "platform/gpu/Image.h"
 #include "platform/gpu/Sprite.h"
+#include "platform/gpu/Texture.h"
 #include "support/journey/WorldJourney.h"
 
 #include <gmock/gmock.h>
@@ -68,6 +73,17 @@ protected:
         path += "/mc_img";
         const auto holder = find<Sprite>(path);
         return holder && holder->numChildren() == 1;
+    }
+
+    /// What the picture in that holder shows; none without one.
+    static std::optional<Bitmap> pictureIn(std::string_view holder) {
+        const auto sprite = find<Sprite>(holder);
+        const auto image = sprite && sprite->numChildren() == 1
+                               ? std::dynamic_pointer_cast<Image>(sprite->children().front())
+                               : nullptr;
+        if (!image || !image->texture())
+            return std::nullopt;
+        return image->texture()->toBitmap();
     }
 
     std::optional<StandIn::Player> zuri;
@@ -200,6 +216,38 @@ TEST_F(IDFone, AnIgnoredPlayerIsNeitherHeardNorSeenNorAbleToInvite) {
             heard.push_back(message->tag() + " " + message->attribute("un"));
     }
     EXPECT_THAT(heard, ElementsAre("rm.ch kofi", "rm.usr.em kofi"));
+}
+
+TEST_F(IDFone, TheCardAndTheBuddyListPictureTheLookThatAPlayerSavedLast) {
+    // Kofi dresses in what anybody may wear, and saves it.
+    const std::vector<std::string> outfit{"boy-hair-01", "boy-top-01", "boy-bottom-01", "boy-shoes-01"};
+    devserver::Element look("ava");
+    for (std::size_t item = 0; item < outfit.size(); ++item)
+        look.add(devserver::Element("ust")
+                     .with("id", 9000 + static_cast<int>(item))
+                     .add(devserver::Element("ast").with("nm", outfit[item])));
+    (*kofi)->request(devserver::Element("ava.sv").add(std::move(look)));
+    wait(0.5);
+    const devserver::Account& account = *standIn.world().findAccount("kofi");
+    ASSERT_EQ(account.worn.size(), outfit.size());
+    const bake::avatar::Portraits saved =
+        bake::avatar::drawPortraits(bake::avatar::Wardrobe(standIn.server().options().avatarSources), account.gender,
+                                    static_cast<unsigned>(account.skin), account.eye, outfit);
+
+    tapAvatar(KOFI);
+    waitForCard("OtherIDFone");
+    require(waitUntil([] { return hasPortrait("OtherIDFone"); }));
+    shot("idfone-saved-look");
+    EXPECT_EQ(pictureIn("OtherIDFone/mc_img"), decodePng(saved.card));
+    tap("OtherIDFone/btn_close");
+    waitUntilPutAway("OtherIDFone");
+
+    tap("btnBuddy");
+    require(waitFor("Buddy/item0/txt", 5));
+    ASSERT_EQ(textOf("Buddy/item0/txt"), "kofi");
+    require(waitUntil([] { return pictureIn("Buddy/item0/mc_img").has_value(); }));
+    shot("buddy-saved-look");
+    EXPECT_EQ(pictureIn("Buddy/item0/mc_img"), decodePng(saved.buddy));
 }
 
 TEST_F(IDFone, AnAcceptedInvitationAndAnIgnoredPlayerShowInTheBuddyList) {
