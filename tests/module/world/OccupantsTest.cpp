@@ -80,6 +80,30 @@ TEST_F(Occupants, TheListLoadsOneByOneAndSkipsWhoeverLeavesMeanwhile) {
     EXPECT_THAT(present(), ElementsAre("ann", "bob", "mia"));
 }
 
+TEST_F(Occupants, ArrivalsLandApartSoThatEveryoneAndEveryNameShows) {
+    standIn.addPlayer("sun");
+    enterWorld();
+    standIn.addPlayer("kofi");
+    const std::vector<std::string> names{"sun", "mia", "kofi"};
+    require(waitUntil([&] {
+        return std::ranges::all_of(names, [](const std::string& name) {
+            const auto avatar = avatarOf(name);
+            return avatar && avatar->loaded();
+        });
+    }));
+    wait(0.5);
+    shot("occupants-arrivals");
+    for (std::size_t one = 0; one < names.size(); ++one) {
+        for (std::size_t other = one + 1; other < names.size(); ++other) {
+            for (const char* part : {"clickArea", "nameShadow"}) {
+                EXPECT_FALSE(
+                    boxOf("avatar_" + names[one] + "/" + part).intersects(boxOf("avatar_" + names[other] + "/" + part)))
+                    << names[one] << " and " << names[other] << ": " << part;
+            }
+        }
+    }
+}
+
 TEST_F(Occupants, AFastDeviceLoadsTheListAtOnce) {
     instance<DeviceProfile>().android = false;
     standIn.addPlayer("ann");
