@@ -44,6 +44,7 @@ public:
 
     ~Fetch() { disconnect(); }
 
+    const Address& address() const { return _address; }
     bool over() const { return _arrived || !_failure.empty(); }
     bool waiting() const { return !_easy && !over(); }
     bool connected() const { return _easy && !over(); }
@@ -163,6 +164,7 @@ Http::Http() {
 }
 
 Http::~Http() {
+    _arrived.clear();
     _fetches.clear();
 }
 
@@ -209,20 +211,29 @@ void Http::poll() {
     for (const auto& fetch : _fetches)
         fetch->checkLimits();
 
-    // Those who are told may ask again, for the same address too: that is a fetch of its own.
-    std::vector<std::shared_ptr<Fetch>> over;
-    std::erase_if(_fetches, [&over](const auto& fetch) {
+    std::erase_if(_fetches, [this](const auto& fetch) {
         if (fetch->over())
-            over.push_back(fetch);
+            _arrived.push_back(fetch);
         return fetch->over();
     });
-    std::erase_if(_byAddress, [](const auto& entry) {
-        const auto fetch = entry.second.lock();
-        return !fetch || fetch->over();
-    });
-    for (const auto& fetch : over)
-        fetch->report();
+    reportArrived();
     connectWaiting();
+}
+
+void Http::reportArrived() {
+    // Many files that arrive together are handed on over several turns, so that frames are drawn between them. Until
+    // its turn comes a fetch that is over still takes those who ask for its address.
+    while (!_arrived.empty()) {
+        const std::shared_ptr<Fetch> fetch = std::move(_arrived.front());
+        _arrived.pop_front();
+        // Those who are told may ask again, for the same address too: that is a fetch of its own.
+        if (const auto known = _byAddress.find(fetch->address().text());
+            known != _byAddress.end() && known->second.lock() == fetch)
+            _byAddress.erase(known);
+        fetch->report();
+        if (!eventLoop().timeLeft())
+            return;
+    }
 }
 
 bool Http::busy() const {
@@ -230,7 +241,7 @@ bool Http::busy() const {
 }
 
 std::size_t Http::inFlight() const {
-    return std::ranges::count_if(_fetches, [](const auto& fetch) { return !fetch->over(); });
+    return _arrived.size() + std::ranges::count_if(_fetches, [](const auto& fetch) { return !fetch->over(); });
 }
 
 std::size_t Http::connected() const {

@@ -4,6 +4,7 @@
 #include "platform/core/Result.h"
 #include "platform/net/Address.h"
 
+#include <deque>
 #include <unordered_map>
 
 namespace vesko {
@@ -44,11 +45,14 @@ private:
 
     void collectOutcomes();
     void connectWaiting();
+    void reportArrived();
 
     std::shared_ptr<void> _multi;
     /// In the order in which they were first asked for.
     std::vector<std::shared_ptr<Fetch>> _fetches;
     std::unordered_map<std::string, std::weak_ptr<Fetch>> _byAddress;
+    /// Over, and waiting for their turn to be told, oldest first.
+    std::deque<std::shared_ptr<Fetch>> _arrived;
 };
 
 Http& http();

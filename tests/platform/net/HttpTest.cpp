@@ -1,5 +1,6 @@
 #include "platform/net/Http.h"
 
+#include "platform/core/EventLoop.h"
 #include "platform/core/Timers.h"
 #include "support/AppTest.h"
 
@@ -192,6 +193,30 @@ TEST_F(Web, DownloadsBeyondTheConnectionLimitWaitTheirTurn) {
     pollUntil([this] { return http().inFlight() == 0; });
     EXPECT_EQ(std::ranges::count(log, ':'), Http::CONNECTIONS + MORE);
     EXPECT_EQ(mostHeld, Http::CONNECTIONS);
+}
+
+TEST_F(Web, FilesThatArriveTogetherAreHandedOnOverSeveralTurns) {
+    constexpr int FILES = 5;
+    // A clock that runs out every turn's budget at its first reading.
+    eventLoop().setClock([now = 0.0]() mutable { return now += 1; });
+    for (int file = 0; file < FILES; ++file)
+        ask(owner, fmt::format("/held/{}", file), std::to_string(file));
+    pollUntil([this] {
+        const std::lock_guard lock(guard);
+        return holding == FILES;
+    });
+    release();
+    int mostInOneTurn = 0;
+    while (std::ranges::count(log, ':') < FILES) {
+        const auto before = std::ranges::count(log, ':');
+        eventLoop().poll();
+        mostInOneTurn = std::max(mostInOneTurn, static_cast<int>(std::ranges::count(log, ':') - before));
+        std::this_thread::yield();
+    }
+    EXPECT_EQ(mostInOneTurn, 1);
+    for (int file = 0; file < FILES; ++file)
+        EXPECT_THAT(log, testing::HasSubstr(fmt::format("{0}:{0} ", file)));
+    EXPECT_EQ(http().inFlight(), 0);
 }
 
 TEST_F(Web, ATrickleFailsAloneAtItsDeadline) {
