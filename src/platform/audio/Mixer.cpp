@@ -39,10 +39,14 @@ Mixer::Mixer() {
 }
 
 Mixer::~Mixer() {
-    collectDecoded(true);
-    for (const auto& channel : _channels)
+    std::vector<std::shared_ptr<Sound>> played = collectDecoded(true);
+    for (const auto& channel : _channels) {
         channel->stop();
+        played.push_back(channel->_sound);
+    }
     _channels.clear();
+    // A stream needs the mixer to be let go of.
+    releaseUnplayed(played);
     if (_open) {
         Mix_CloseAudio();
         Mix_Quit();
@@ -66,8 +70,11 @@ void Mixer::useAmbientMode() {
 
 void Mixer::setVolume(double volume) {
     _volume = volume > 0 ? std::min(volume, 1.0) : 0;
-    if (_open)
-        Mix_MasterVolume(roundToInt(_volume * MIX_MAX_VOLUME));
+    if (!_open)
+        return;
+    Mix_MasterVolume(roundToInt(_volume * MIX_MAX_VOLUME));
+    for (const auto& channel : _channels)
+        channel->setVolume(channel->_volume);
 }
 
 int Mixer::freeVoice() const {
@@ -81,6 +88,9 @@ int Mixer::freeVoice() const {
 std::shared_ptr<SoundChannel> Mixer::play(const std::shared_ptr<Sound>& sound, int plays, double volume) {
     auto channel = std::make_shared<SoundChannel>(sound, plays);
     channel->setVolume(volume);
+    _channels.push_back(channel);
+    if (startStream(*channel))
+        return channel;
     sound->samples();
     if (sound->isDecoding()) {
         channel->_waiting = true;
@@ -89,7 +99,6 @@ std::shared_ptr<SoundChannel> Mixer::play(const std::shared_ptr<Sound>& sound, i
     } else {
         startVoice(*channel);
     }
-    _channels.push_back(channel);
     return channel;
 }
 
@@ -101,6 +110,19 @@ void Mixer::startVoice(SoundChannel& channel) {
     channel._heardLate = timers().now() - channel._startedAt;
     channel.setVolume(channel._volume);
     Mix_PlayChannel(channel._voice, samples, channel._plays - 1);
+}
+
+bool Mixer::startStream(SoundChannel& channel) {
+    if (std::ranges::any_of(_channels, [](const auto& other) { return other->_streaming; }))
+        return false;
+    Mix_Music* stream = channel._sound->stream();
+    if (!stream)
+        return false;
+    // The stream takes its volume as it starts.
+    channel._streaming = true;
+    channel.setVolume(channel._volume);
+    channel._streaming = Mix_PlayMusic(stream, channel._plays) == 0;
+    return channel._streaming;
 }
 
 std::vector<std::shared_ptr<Sound>> Mixer::collectDecoded(bool wait) {
