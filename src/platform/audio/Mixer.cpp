@@ -14,6 +14,9 @@ namespace {
 
 constexpr int VOICES = 32;
 constexpr int BUFFER_SAMPLES = 1024;
+/// How far ahead of the app's clock a stream may be decoded. A real device keeps to that clock; one that does not
+/// (a silent stand-in, or the app held up) is made to wait, rather than decode what is never heard.
+constexpr double STREAM_LEAD_SECONDS = 2;
 /// The device runs a little behind our clock; a finished channel keeps its voice until its last samples are out.
 constexpr std::int64_t TAIL_MS = 500;
 
@@ -122,7 +125,24 @@ bool Mixer::startStream(SoundChannel& channel) {
     channel._streaming = true;
     channel.setVolume(channel._volume);
     channel._streaming = Mix_PlayMusic(stream, channel._plays) == 0;
+    channel._streamedRounds = 0;
+    channel._streamedSeconds = 0;
     return channel._streaming;
+}
+
+void Mixer::paceStream(SoundChannel& channel) {
+    const double seconds = Mix_GetMusicPosition(channel._sound->stream());
+    if (seconds < 0)
+        return;
+    if (seconds < channel._streamedSeconds)
+        ++channel._streamedRounds;
+    channel._streamedSeconds = seconds;
+    const double streamed = channel._streamedRounds * channel._sound->seconds() + seconds;
+    const bool ahead = streamed > static_cast<double>(timers().now() - channel._startedAt) / 1000 + STREAM_LEAD_SECONDS;
+    if (ahead && !Mix_PausedMusic())
+        Mix_PauseMusic();
+    else if (!ahead && Mix_PausedMusic())
+        Mix_ResumeMusic();
 }
 
 std::vector<std::shared_ptr<Sound>> Mixer::collectDecoded(bool wait) {
@@ -156,6 +176,8 @@ void Mixer::poll() {
         // A tune whose decoding has not ended is heard as soon as it has, from its beginning.
         if (channel->_waiting && !channel->_sound->isDecoding())
             startVoice(*channel);
+        if (channel->_streaming)
+            paceStream(*channel);
         if (timers().now() >= channel->_endsAt + channel->_heardLate + TAIL_MS)
             channel->stop();
         if (channel->_endsAt == 0)

@@ -37,6 +37,9 @@ private:
     bool _waiting = false;
     /// Heard through the device's one stream rather than a voice.
     bool _streaming = false;
+    /// How far the stream has been decoded, in rounds and seconds into the present one.
+    int _streamedRounds = 0;
+    double _streamedSeconds = 0;
     /// How much later than its start it was heard.
     std::int64_t _heardLate = 0;
     double _volume = 1;

@@ -100,6 +100,16 @@ protected:
             runFrames(1);
         ASSERT_TRUE(sound.isDecoded());
     }
+
+    /// A device that takes the samples as fast as they come, so that a tune is heard in no time.
+    static void openRacingDevice() {
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
+        setenv("SDL_DISKAUDIODELAY", "0", 1);
+        const auto opening = Sound::decode("opening", WAV);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        ASSERT_NE(opening, nullptr);
+    }
 };
 
 TEST_F(Sounds, ATuneStreamsFromItsBeginningAtOnceAndIsLetGoOfWhenStopped) {
@@ -115,6 +125,9 @@ TEST_F(Sounds, ATuneStreamsFromItsBeginningAtOnceAndIsLetGoOfWhenStopped) {
     mixer().setVolume(1);
     channel->setVolume(1);
     EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME);
+    // A device that keeps to the clock is never made to wait.
+    runFor(1);
+    EXPECT_FALSE(Mix_PausedMusic());
 
     // A second tune at once is decoded whole, and both are heard.
     const auto other = Sound::embedded("other", TUNE);
@@ -140,13 +153,7 @@ TEST_F(Sounds, ATuneStreamsFromItsBeginningAtOnceAndIsLetGoOfWhenStopped) {
 }
 
 TEST_F(Sounds, AStreamedTuneIsHeardAsItsWholeDecodingWithItsRoundsJoinedToTheSample) {
-    // A device that takes the samples as fast as they come, so that the rounds are heard in no time.
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
-    setenv("SDL_DISKAUDIODELAY", "0", 1);
-    const auto first = Sound::decode("first", WAV);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    ASSERT_NE(first, nullptr);
+    openRacingDevice();
 
     for (const std::string& bytes : {fileBytes(VESKO_TEST_TUNE), rampTune()}) {
         std::vector<std::int16_t> whole = decodedWhole(bytes);
@@ -168,6 +175,31 @@ TEST_F(Sounds, AStreamedTuneIsHeardAsItsWholeDecodingWithItsRoundsJoinedToTheSam
         const auto [mismatch, _] = std::ranges::mismatch(samples, expected);
         EXPECT_EQ(mismatch - samples.begin(), std::ssize(expected)) << "of " << whole.size() << " in a round";
     }
+}
+
+TEST_F(Sounds, AStreamWaitsForItsChannelsClockWhenTheDeviceRunsAhead) {
+    openRacingDevice();
+    const std::string bytes = fileBytes(VESKO_TEST_TUNE);
+    const auto tune = Sound::embedded("tune", bytes);
+    const auto channel = tune->play(9999);
+    // Each frame the device races on further than the frame's own length.
+    for (int frame = 0; frame < 3000 && !Mix_PausedMusic(); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        runFrames(1);
+    }
+    EXPECT_TRUE(Mix_PausedMusic());
+    EXPECT_TRUE(channel->playing());
+    // Once the clock has caught up, it goes on.
+    for (int frame = 0; frame < 100000 && Mix_PausedMusic(); ++frame)
+        runFrames(1);
+    EXPECT_FALSE(Mix_PausedMusic());
+
+    // Started again, it is heard from its beginning at once.
+    channel->stop();
+    const auto again = tune->play(9999);
+    EXPECT_FALSE(Mix_PausedMusic());
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    again->stop();
 }
 
 TEST_F(Sounds, ATuneBesideAStreamedOneIsHeardOnceItIsDecodedAndLetGoOfWhenNothingPlaysIt) {
