@@ -106,6 +106,7 @@ bool Window::openInBrowser(const std::string& address) {
 Window::~Window() {
     destroyContext();
     SDL_DestroyWindow(_window);
+    _watch.end();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
@@ -146,6 +147,9 @@ void Window::deliverEvents(Runtime& runtime) {
     SDL_Event event;
     while (SDL_PollEvent(&event))
         deliver(event, runtime);
+    // As if the player had closed it.
+    if (_watch.lost())
+        runtime.exit();
 }
 
 void Window::deliver(const SDL_Event& event, Runtime& runtime) {
@@ -191,6 +195,9 @@ void Window::deliver(const SDL_Event& event, Runtime& runtime) {
         break;
     case SDL_QUIT:
         runtime.exit();
+        break;
+    case SDL_SYSWMEVENT:
+        _watch.notice(event);
         break;
     default:
         break;
