@@ -46,13 +46,15 @@ std::optional<Key> keyOf(const SDL_Keysym& key) {
         return Key::Home;
     case SDLK_END:
         return Key::End;
+    case SDLK_a:
+        return key.mod & KMOD_CTRL ? std::optional(Key::SelectAll) : std::nullopt;
     default:
         return std::nullopt;
     }
 }
 
 bool repeatsWhenHeld(Key key) {
-    return key != Key::Back && key != Key::Menu && key != Key::Enter;
+    return key != Key::Back && key != Key::Menu && key != Key::Enter && key != Key::SelectAll;
 }
 
 void deliverFinger(const SDL_TouchFingerEvent& finger, TouchPhase phase, Runtime& runtime) {
