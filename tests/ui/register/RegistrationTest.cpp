@@ -364,6 +364,32 @@ TEST_F(WideRegistration, TakenNamesAreToldBesideTheNameOnAnyScreen) {
     shot("registration-long-names");
 }
 
+TEST_F(Registration, EachCardShowsThatItsLookIsComingUntilItHas) {
+    const auto waitingSigns = [] {
+        int shown = 0;
+        for (int slot = 0; slot < AvatarSelection::SLOTS; ++slot)
+            shown += sees("lookWaiting" + std::to_string(slot)) ? 1 : 0;
+        return shown;
+    };
+    standIn.ignore("reg.st");
+    openLandingPage();
+    tap("btnJoin");
+    ASSERT_TRUE(waitFor("txt_name"));
+    wait(1);
+    EXPECT_EQ(waitingSigns(), AvatarSelection::SLOTS);
+    shot("registration-looks-coming");
+    tap("btn_close");
+
+    standIn.serveAgain("reg.st");
+    wait(1);
+    openRegistration();
+    EXPECT_EQ(waitingSigns(), 0);
+    tap("btn_refresh");
+    EXPECT_EQ(waitingSigns(), AvatarSelection::SLOTS);
+    ASSERT_TRUE(waitUntil([] { return allLooksShown(); }));
+    EXPECT_EQ(waitingSigns(), 0);
+}
+
 TEST_F(Registration, TheLooksAlternateAndANewSetKeepsTheChoice) {
     openRegistration();
     const auto looks = selection();
