@@ -1,6 +1,7 @@
 #include "platform/audio/Mixer.h"
 
 #include "platform/audio/Sound.h"
+#include "platform/core/Log.h"
 #include "platform/core/Number.h"
 #include "platform/core/Services.h"
 #include "platform/core/Timers.h"
@@ -20,7 +21,25 @@ constexpr double STREAM_LEAD_SECONDS = 2;
 /// The device runs a little behind our clock; a finished channel keeps its voice until its last samples are out.
 constexpr std::int64_t TAIL_MS = 500;
 
+// The sound library tells the terminal every step of its search for a card; the app says what it found itself.
+void quietly(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/, const char* /*format*/, ...) {
+}
+
+/// SDL loads the sound library when it needs it, and so does this: a machine without it has nothing to silence.
+void silenceTheSoundLibrary() {
+    using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetErrorHandler = int (*)(ErrorHandler);
+    void* library = SDL_LoadObject("libasound.so.2");
+    if (!library)
+        return;
+    if (const auto setHandler =
+            reinterpret_cast<SetErrorHandler>(SDL_LoadFunction(library, "snd_lib_error_set_handler")))
+        setHandler(quietly);
+    // It stays loaded, as it must while its handler is ours.
+}
+
 bool openDevice() {
+    silenceTheSoundLibrary();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
     if (Mix_OpenAudioDevice(Mixer::SAMPLE_RATE, AUDIO_S16SYS, 2, BUFFER_SAMPLES, nullptr, 0) == 0)
@@ -32,7 +51,10 @@ bool openDevice() {
 /// Decoding needs an open device, so the one that swallows everything stands in.
 bool openSilentDevice() {
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    return openDevice();
+    const bool opened = openDevice();
+    // The next app in this process looks for a device again.
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    return opened;
 }
 
 } // namespace
@@ -59,7 +81,11 @@ Mixer::~Mixer() {
 
 bool Mixer::open() {
     if (!std::exchange(_tried, true)) {
-        _open = openDevice() || openSilentDevice();
+        _open = openDevice();
+        if (!_open) {
+            logError("there is no sound device, so there will be no sound");
+            _open = openSilentDevice();
+        }
         if (_open)
             Mix_AllocateChannels(VOICES);
         setVolume(_volume);

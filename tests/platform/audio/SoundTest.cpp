@@ -271,5 +271,23 @@ TEST_F(Sounds, WithoutADeviceEverythingGoesOnInSilence) {
     EXPECT_TRUE(sound->play()->playing());
 }
 
+TEST_F(Sounds, WithoutACardTheSoundLibraryKeepsQuietAndTheAppSaysSoOnce) {
+    // A sound library that knows of no card, whatever this machine has.
+    const auto noCards = folder.path() / "asound.conf";
+    std::ofstream(noCards) << "# no cards\n";
+    setenv("ALSA_CONFIG_PATH", noCards.c_str(), 1);
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    testing::internal::CaptureStderr();
+    const auto first = Sound::decode("tone", WAV);
+    const auto second = Sound::decode("tone", WAV);
+    const std::string said = testing::internal::GetCapturedStderr();
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    unsetenv("ALSA_CONFIG_PATH");
+
+    EXPECT_EQ(said, "vesko: there is no sound device, so there will be no sound\n");
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->play()->playing());
+}
+
 } // namespace
 } // namespace vesko
