@@ -1,3 +1,5 @@
+#include "devserver/Options.h"
+#include "devserver/WorldData.h"
 #include "display/DisplayConverter.h"
 #include "display/Symbols.h"
 #include "module/world/RoomArt.h"
@@ -172,6 +174,33 @@ TEST_F(RoomSight, NoPropCoversTheHeadOrTheNamePlateOfAnyoneOnTheFloor) {
         // Walking behind things is still part of the room.
         EXPECT_EQ(legsHidden > 0, hasCover);
     }
+}
+
+TEST_F(RoomSight, TheStandInPutsPlayersOnlyOnTheFloor) {
+    // Where the stand-in places arrivals and sends its residents, everyone can be seen, as the test above shows of
+    // every spot of the floor.
+    constexpr int GRID = 5;
+    const devserver::WorldData world(devserver::Options().dataFile);
+    int rooms = 0;
+    for (const auto& [name, room] : world.rooms) {
+        const auto art = RoomArt::of(name);
+        if (!art)
+            continue;
+        SCOPED_TRACE(name);
+        ++rooms;
+        const auto symbol = makeSymbol<vg::Container>(art->symbol);
+        const Bitmap floor = DisplayConverter::generateBitmapFromNativeSprite(*symbol->childByName("eventLayer"));
+        const auto onFloor = [&floor](int x, int y) {
+            return x >= 0 && y >= 0 && x < floor.width() && y < floor.height() && floor.alphaAt(x, y) > 0;
+        };
+        EXPECT_TRUE(onFloor(room.x, room.y)) << "the entry at " << room.x << ", " << room.y;
+        for (const devserver::FloorArea& area : room.floor) {
+            for (int y = area.top; y <= area.bottom; y += std::max(1, std::min(GRID, area.bottom - y)))
+                for (int x = area.left; x <= area.right; x += std::max(1, std::min(GRID, area.right - x)))
+                    EXPECT_TRUE(onFloor(x, y)) << "the spot " << x << ", " << y;
+        }
+    }
+    EXPECT_GE(rooms, 2);
 }
 
 } // namespace
