@@ -123,6 +123,17 @@ TEST_F(Listeners, CanBeSetAsideAndRestored) {
     EXPECT_EQ(client->getListenerList(SAVE_AVATAR_OK), nullptr);
 }
 
+TEST_F(Listeners, DroppedByTheirOwnerOnEveryTagAtOnce) {
+    add(a);
+    add(b);
+    client->addListener(ROOM_USER_MOVED, &a, [&] { log += 'm'; });
+    a.dropListeners();
+    EXPECT_EQ(called(), "b");
+    EXPECT_EQ(called("<rm.us.mv un='u' rn='r' x='1' y='2'/>"), "");
+    add(a);
+    EXPECT_EQ(called(), "ba");
+}
+
 TEST_F(Listeners, GetTheCallbackArgumentsLast) {
     client->addListener(ClientEvent::NEW_MESSAGE_COUNT, &owner, [&](int count, const CallbackArgs* extras) {
         log += std::to_string(count) + (extras ? std::any_cast<const char*>(extras->at(0)) : "");

@@ -116,6 +116,10 @@ void LorvaneClient::fanOut(const wire::Row& row, void* const* values, bool withC
 
     // Any listener may change the list, set it aside or change the extras, so each step looks at them afresh.
     const std::shared_ptr<ListenerList>& list = _listenerListTable.find(row.tag);
+    struct Walk {
+        int& depth;
+        ~Walk() { --depth; }
+    } walk{++_walking};
     bool allAlive = true;
     for (std::size_t index = 0; list && index < list->size(); ++index) {
         const std::shared_ptr<const MessageListener> listener = (*list)[index];
@@ -129,7 +133,14 @@ void LorvaneClient::fanOut(const wire::Row& row, void* const* values, bool withC
 }
 
 void LorvaneClient::add(std::string_view tag, std::shared_ptr<const MessageListener> listener) {
+    prune(tag);
     _listenerListTable.add(tag, std::move(listener));
+}
+
+void LorvaneClient::prune(std::string_view tag) {
+    // A message walks its list by index, which a listener that has gone still holds its place in.
+    if (_walking == 0)
+        _listenerListTable.removeEnded(tag);
 }
 
 void LorvaneClient::remove(std::string_view tag, const ListenerId& id) {

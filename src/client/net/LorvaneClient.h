@@ -60,6 +60,8 @@ public:
     void suppressCurrentListeners(std::string_view tag);
     /// Brings back what was set aside, and drops the listeners added since.
     void restoreCurrentListeners(std::string_view tag);
+    /// Lets go of the tag's listeners whose owners have gone or dropped them, unless a message is being served.
+    void prune(std::string_view tag);
     std::shared_ptr<ListenerList> getListenerList(std::string_view tag) const;
     void setListenerList(std::string_view tag, std::shared_ptr<ListenerList> list);
     void setCallbackArgs(std::string_view tag, std::optional<CallbackArgs> args);
@@ -248,6 +250,8 @@ private:
     ListenerTable _suppressedList;
     CallbackArgsMap _callBackArgsMap;
     std::int32_t _requestCount = 0;
+    /// Messages being served, one inside another.
+    int _walking = 0;
     std::string _hashKey;
 };
 
