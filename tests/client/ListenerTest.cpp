@@ -123,6 +123,33 @@ TEST_F(Listeners, CanBeSetAsideAndRestored) {
     EXPECT_EQ(client->getListenerList(SAVE_AVATAR_OK), nullptr);
 }
 
+TEST_F(Listeners, SetAsideComeBackOnceWhenTheSuppressionEnds) {
+    add(a);
+    std::optional<SuppressedListeners> aside = client->suppressListeners(SAVE_AVATAR_OK);
+    add(b);
+    EXPECT_EQ(called(), "b");
+    SuppressedListeners moved = std::move(*aside);
+    aside.reset();
+    EXPECT_EQ(called(), "b");
+
+    moved.restore();
+    EXPECT_EQ(called(), "a");
+    add(c);
+    moved.restore();
+    EXPECT_EQ(called(), "ac");
+
+    {
+        const auto inner = client->suppressListeners(SAVE_AVATAR_OK);
+        EXPECT_EQ(called(), "");
+    }
+    EXPECT_EQ(called(), "ac");
+
+    auto outlived = std::make_shared<LorvaneClient>();
+    auto orphan = outlived->suppressListeners(SAVE_AVATAR_OK);
+    outlived.reset();
+    orphan.restore();
+}
+
 TEST_F(Listeners, DroppedByTheirOwnerOnEveryTagAtOnce) {
     add(a);
     add(b);

@@ -2,6 +2,7 @@
 
 #include "client/net/ClientEvent.h"
 #include "client/net/MessageSource.h"
+#include "client/net/SuppressedListeners.h"
 
 #include <cstdint>
 
@@ -60,6 +61,8 @@ public:
     void suppressCurrentListeners(std::string_view tag);
     /// Brings back what was set aside, and drops the listeners added since.
     void restoreCurrentListeners(std::string_view tag);
+    /// Sets the tag's listeners aside for as long as the result is kept: they come back once, when it ends.
+    [[nodiscard]] SuppressedListeners suppressListeners(std::string_view tag) { return {*this, tag}; }
     /// Lets go of the tag's listeners whose owners have gone or dropped them, unless a message is being served.
     void prune(std::string_view tag);
     std::shared_ptr<ListenerList> getListenerList(std::string_view tag) const;
