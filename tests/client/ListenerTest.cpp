@@ -5,6 +5,7 @@
 #include "client/register/RegisterInviteClient.h"
 #include "client/shop/ShopClient.h"
 #include "client/user/UserModuleClient.h"
+#include "platform/core/Faults.h"
 
 namespace vesko {
 namespace {
@@ -159,6 +160,19 @@ TEST_F(Listeners, DroppedByTheirOwnerOnEveryTagAtOnce) {
     EXPECT_EQ(called("<rm.us.mv un='u' rn='r' x='1' y='2'/>"), "");
     add(a);
     EXPECT_EQ(called(), "ba");
+}
+
+TEST_F(Listeners, AFaultInAListenerIsToldButAMessageThatCannotBeReadIsNot) {
+    client->addListener(ClientEvent::AVATAR_UPDATE, &a, [&] { log += 'u'; });
+    EXPECT_EQ(called("<ava.up ri='r'/>"), "");
+    EXPECT_TRUE(faults().empty());
+
+    add(a);
+    a.then = [] { throw std::out_of_range("no such seat"); };
+    called();
+    ASSERT_EQ(faults().all().size(), 1u);
+    EXPECT_EQ(faults().all().front(), "a listener of \"ava.sv.ok\": no such seat");
+    faults().clear();
 }
 
 TEST_F(Listeners, GetTheCallbackArgumentsLast) {

@@ -3,10 +3,13 @@
 #include "client/entity/WireValues.h"
 #include "client/net/MessageValues.h"
 #include "client/net/Payload.h"
+#include "platform/core/Faults.h"
 #include "platform/core/Timers.h"
 #include "platform/io/Md5.h"
 #include "platform/io/Xml.h"
 #include "platform/net/MessageSocket.h"
+
+#include <fmt/core.h>
 
 #include <span>
 
@@ -92,12 +95,21 @@ void LorvaneClient::onData(std::string_view text) {
     if (handler == _handlerMap.end() || !handler->second)
         return;
 
+    // Either way only this message is lost. The connection stays open, and the listener stays registered.
     const wire::Row& row = *handler->second;
+    std::optional<wire::MessageValues> values;
     try {
-        const wire::MessageValues values(row, message);
-        fanOut(row, values.addresses(), true);
-    } catch (const std::exception&) {
-        // Only this message is lost. The connection stays open, and the listener stays registered.
+        values.emplace(row, message);
+    } catch (const ReadError&) {
+        return;
+    } catch (const std::exception& error) {
+        faults().report(fmt::format("reading \"{}\"", row.tag), error.what());
+        return;
+    }
+    try {
+        fanOut(row, values->addresses(), true);
+    } catch (const std::exception& error) {
+        faults().report(fmt::format("a listener of \"{}\"", row.tag), error.what());
     }
 }
 

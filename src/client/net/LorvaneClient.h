@@ -48,7 +48,8 @@ public:
     /// The characters of the two texts by turns, for the length of the shorter.
     static std::string merge(std::string_view first, std::string_view second);
 
-    /// Serves one received message. One that cannot be read, or whose listener throws, is dropped.
+    /// Serves one received message. One that cannot be read as its row is dropped. One whose listener throws, or whose
+    /// reading fails otherwise, is dropped too, and told to the app's faults.
     void onData(std::string_view text);
 
     void removeListeners(std::string_view tag, const Object* owner) override;
