@@ -160,6 +160,13 @@ TEST_F(Listeners, DroppedByTheirOwnerOnEveryTagAtOnce) {
     EXPECT_EQ(called("<rm.us.mv un='u' rn='r' x='1' y='2'/>"), "");
     add(a);
     EXPECT_EQ(called(), "ba");
+
+    // One that is added while a message is served makes room too, once the message has been.
+    client->addListener(ROOM_USER_MOVED, &b, &Ear::hear);
+    b.dropListeners();
+    a.then = [&] { client->addListener(ROOM_USER_MOVED, &c, &Ear::hear); };
+    EXPECT_EQ(called(), "a");
+    EXPECT_EQ(client->getListenerList(ROOM_USER_MOVED)->size(), 1u);
 }
 
 TEST_F(Listeners, AFaultInAListenerIsToldButAMessageThatCannotBeReadIsNot) {

@@ -129,9 +129,12 @@ void LorvaneClient::fanOut(const wire::Row& row, void* const* values, bool withC
     // Any listener may change the list, set it aside or change the extras, so each step looks at them afresh.
     const std::shared_ptr<ListenerList>& list = _listenerListTable.find(row.tag);
     struct Walk {
-        int& depth;
-        ~Walk() { --depth; }
-    } walk{++_walking};
+        LorvaneClient& client;
+        ~Walk() {
+            if (--client._walking == 0)
+                client.pruneLater();
+        }
+    } walk{(++_walking, *this)};
     bool allAlive = true;
     for (std::size_t index = 0; list && index < list->size(); ++index) {
         const std::shared_ptr<const MessageListener> listener = (*list)[index];
@@ -150,8 +153,15 @@ void LorvaneClient::add(std::string_view tag, std::shared_ptr<const MessageListe
 }
 
 void LorvaneClient::prune(std::string_view tag) {
-    // A message walks its list by index, which a listener that has gone still holds its place in.
+    // A message walks its list by index, which a listener that has gone still holds its place in until the walk ends.
     if (_walking == 0)
+        _listenerListTable.removeEnded(tag);
+    else
+        _pruneLater.emplace(tag);
+}
+
+void LorvaneClient::pruneLater() {
+    for (const std::string& tag : std::exchange(_pruneLater, {}))
         _listenerListTable.removeEnded(tag);
 }
 

@@ -5,6 +5,7 @@
 #include "client/net/SuppressedListeners.h"
 
 #include <cstdint>
+#include <set>
 
 namespace vesko {
 
@@ -64,7 +65,8 @@ public:
     void restoreCurrentListeners(std::string_view tag);
     /// Sets the tag's listeners aside for as long as the result is kept: they come back once, when it ends.
     [[nodiscard]] SuppressedListeners suppressListeners(std::string_view tag) { return {*this, tag}; }
-    /// Lets go of the tag's listeners whose owners have gone or dropped them, unless a message is being served.
+    /// Lets go of the tag's listeners whose owners have gone or dropped them, at once or, while a message is being
+    /// served, once it has been.
     void prune(std::string_view tag);
     std::shared_ptr<ListenerList> getListenerList(std::string_view tag) const;
     void setListenerList(std::string_view tag, std::shared_ptr<ListenerList> list);
@@ -242,6 +244,7 @@ private:
     void remove(std::string_view tag, const ListenerId& id) override;
 
     void initHandlerMap();
+    void pruneLater();
     void fanOut(const wire::Row& row, void* const* values, bool withCallbackArgs);
     void raise(const wire::Incoming<>& event);
     void raise(const wire::Incoming<std::string>& event, std::string report);
@@ -256,6 +259,7 @@ private:
     std::int32_t _requestCount = 0;
     /// Messages being served, one inside another.
     int _walking = 0;
+    std::set<std::string, std::less<>> _pruneLater;
     std::string _hashKey;
 };
 
