@@ -86,6 +86,7 @@ void GameModule::onStartFail() {
 void GameModule::launch() {
     // Every name is the word game: it is the only one there is.
     auto game = std::make_shared<WordType>();
+    game->addEventListener(EventType::GAME_STARTED, this, &GameModule::onStarted);
     game->addEventListener(EventType::GAME_CANCEL, this, &GameModule::onCancel);
     game->addEventListener(EventType::GAME_ENDED, this, &GameModule::onEnded);
     game->addEventListener(EventType::GAME_REPLAY, this, &GameModule::onReplay);

@@ -34,6 +34,8 @@ private:
     void onStartOk(const std::string& id, const std::string& gameName, const std::string& rate);
     void onStartFail();
     void launch();
+    /// A game that has begun needs nothing of the host.
+    void onStarted() {}
     void onCancel();
     void onEnded();
     void onReplay();

@@ -11,7 +11,8 @@ class IWorld : public Sprite {
 public:
     /// Ends the session, drops its pending steps and closes its connection.
     virtual void logout() = 0;
-    /// A room join is being sent, and the cover stays up until the world hears its answer.
+    /// A room join is being sent: the own avatar stands, and the world watches for the answer, so that a refusal or
+    /// a silent server does not leave the cover up.
     virtual void expectRoom() {}
     /// Shuts the current room's modules down.
     virtual void removeModule() = 0;

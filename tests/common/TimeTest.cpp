@@ -67,6 +67,16 @@ TEST_F(Timed, APeriodicTaskWaitsItsDelayAndOnePeriodFirst) {
     EXPECT_THAT(diary.lines, ElementsAre("0@1500", "1@2500", "2@3500"));
 }
 
+TEST_F(Timed, AFullPeriodPassesBetweenTheEndOfOneCallAndTheNext) {
+    const auto slow = [&] {
+        diary.note("call");
+        pass(30);
+    };
+    TaskScheduler::schedule(&owner, slow, 0, 100, 3);
+    pass(500);
+    EXPECT_THAT(diary.lines, ElementsAre("call@100", "call@230", "call@360"));
+}
+
 TEST_F(Timed, ATaskThatIsRemovedDuringAPassIsNotCalledAgain) {
     const auto removeBoth = [&] { TaskScheduler::remove(&diary, &Diary::note); };
     TaskScheduler::schedule(&owner, removeBoth, 10, 10, 1);

@@ -2,7 +2,11 @@
 #include "display/EmbeddedFonts.h"
 #include "display/Symbols.h"
 #include "display/emberwick/Emberwick.h"
+#include "platform/core/Text.h"
 #include "platform/gpu/FontRegistry.h"
+#include "platform/vg/Button.h"
+#include "platform/vg/Shape.h"
+#include "platform/vg/SymbolReader.h"
 
 #include <utility>
 #include <vector>
@@ -53,6 +57,65 @@ TEST_F(EmbeddedArt, EveryLayoutGivesTheTreeThatItsSymbolGives) {
         ++layouts;
     }
     EXPECT_GT(layouts, 0);
+}
+
+/// Every piece of artwork in a symbol, in both states of its buttons and on every frame of its clips.
+std::vector<const vg::Shape*> shapesOf(const vg::DisplayObject& object) {
+    if (const auto* shape = dynamic_cast<const vg::Shape*>(&object)) {
+        return {shape};
+    }
+    std::vector<const vg::Shape*> shapes;
+    const auto add = [&shapes](const vg::DisplayObject* part) {
+        if (part) {
+            std::ranges::copy(shapesOf(*part), std::back_inserter(shapes));
+        }
+    };
+    if (const auto* button = dynamic_cast<const vg::Button*>(&object)) {
+        add(button->upState().get());
+        add(button->downState().get());
+    } else if (const auto* container = dynamic_cast<const vg::Container*>(&object)) {
+        for (const auto& child : container->children()) {
+            add(child.get());
+        }
+    }
+    return shapes;
+}
+
+Bitmap drawn(const vg::Artwork& artwork, const vg::Paint& paint) {
+    const IntRect area = enclosingPixels(paint.matrix.bounds(toRect(artwork.bounds())).inflated(2, 2));
+    Bitmap pixels(area.width, area.height);
+    vg::Paint moved = paint;
+    moved.matrix = paint.matrix.then(Matrix::translation(-area.x, -area.y));
+    artwork.draw(pixels, moved);
+    return pixels;
+}
+
+TEST_F(EmbeddedArt, EveryShapeDrawsAsItDoesWithAllTheDefinitionsOfItsSymbolAndNoMeasuresBaked) {
+    int shapes = 0;
+    for (const auto& [path, svg] : instance<Archive>().entries()) {
+        if (!contains(path, ".symbols/")) {
+            continue;
+        }
+        SCOPED_TRACE(path);
+        const auto prepared = vg::readSymbol(svg);
+        const auto whole = vg::readSymbol(svg, "", vg::Preparation::Whole);
+        ASSERT_TRUE(prepared && whole);
+        const auto preparedShapes = shapesOf(**prepared);
+        const auto wholeShapes = shapesOf(**whole);
+        ASSERT_EQ(preparedShapes.size(), wholeShapes.size());
+        for (std::size_t index = 0; index < preparedShapes.size(); ++index) {
+            const vg::Artwork& trimmed = preparedShapes[index]->artwork();
+            const vg::Artwork& full = wholeShapes[index]->artwork();
+            ASSERT_EQ(trimmed.outline(), full.outline()) << "shape " << index;
+            ASSERT_EQ(trimmed.bounds(), full.bounds()) << "shape " << index;
+            ASSERT_TRUE(drawn(trimmed, {}) == drawn(full, {})) << "shape " << index;
+            // Drawn at another scale, the artwork is drawn afresh rather than from its picture at scale 1.
+            const vg::Paint sharper{.matrix = Matrix::scaling(2, 2).then(Matrix::translation(0.5, 0.25))};
+            ASSERT_TRUE(drawn(trimmed, sharper) == drawn(full, sharper)) << "shape " << index;
+            ++shapes;
+        }
+    }
+    EXPECT_GT(shapes, 500);
 }
 
 TEST_F(EmbeddedArt, TheLandingPageAndTheRoomsHaveTheirAtlasSets) {

@@ -2,6 +2,7 @@
 #include "game/wordtype/LetterPad.h"
 #include "game/wordtype/LexiqSoundManager.h"
 #include "game/wordtype/WordPadContainer.h"
+#include "game/wordtype/WordType.h"
 #include "game/wordtype/WordTypeGameScreen.h"
 #include "module/world/World.h"
 #include "platform/gpu/LiveCounts.h"
@@ -275,10 +276,16 @@ TEST_F(WordGame, QuittingReportsLevelNoughtAndScoreOneAndShowsNoResults) {
     const LiveCounts before = LiveCounts::now();
     pickWordGame();
     passTutorial();
+    const auto game = find<WordType>("wordType");
+    ASSERT_TRUE(game);
+    EXPECT_TRUE(game->hasEventListener(EventType::GAME_STARTED) && game->hasEventListener(EventType::GAME_CANCEL) &&
+                game->hasEventListener(EventType::GAME_ENDED) && game->hasEventListener(EventType::GAME_REPLAY))
+        << "the host hears all that a game tells";
     tap("pauseButton");
     require(waitFor("btnQuit"));
     tap("btnQuit");
     waitInRoom();
+    EXPECT_FALSE(game->hasEventListener(EventType::GAME_STARTED));
     EXPECT_FALSE(sees("resultPanel"));
     const auto ends = standIn.received("gm.eg");
     ASSERT_EQ(ends.size(), 1);

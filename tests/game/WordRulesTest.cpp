@@ -234,7 +234,7 @@ TEST_F(WordWidgets, TheTitleGreysTheFirstWhiteLetterOfAKind) {
     EXPECT_EQ(title->activeLetters(), "BK");
 
     title->setX(512);
-    title->setWord("ACCOMPLISHMENT");
+    title->setWord("TRANSFORMATION");
     const auto& first = *title->letters().front();
     const auto& last = *title->letters().back();
     EXPECT_GE(first.localToGlobal({first.textBounds().x, 0}).x, 0) << "the longest words fit the stage";

@@ -104,6 +104,8 @@ TEST_F(CompositorTest, FramesGoThroughGroupsAndAttachMapsAndKeepWhatTheyDoNotNam
     container->setFrame("HAIR", std::nullopt, 5, 3);
     EXPECT_EQ(composite(2).opaqueBounds(), (IntRect{5, 9, 4, 4}));
     EXPECT_EQ(composite(2).pixel(5, 9), GREEN);
+    container->setFrame("HAIR");
+    EXPECT_EQ(composite(2).pixel(5, 9), RED) << "no cell number is cell 0";
     container->setFrame("HAIR", 99, std::nullopt, 0);
     EXPECT_EQ(composite().pixel(5, 4), RED) << "a cell that the map lacks is cell 0";
 

@@ -216,6 +216,11 @@ TEST_F(RasterAvatarTest, IsNeitherCompositedNorUploadedWhileNothingChanges) {
     avatar->draw();
     EXPECT_EQ(avatar->bitmap().pixels.pixel(0, 0), 0);
     EXPECT_EQ(avatar->image()->texture()->toBitmap(), avatar->bitmap().pixels);
+    EXPECT_EQ(pixelOf(*avatar, TOP_X), GREEN);
+
+    avatar->setFrame("SHRT");
+    avatar->draw();
+    EXPECT_EQ(pixelOf(*avatar, TOP_X), RED) << "no cell number is cell 0";
 }
 
 TEST_F(RasterAvatarTest, AReplacementBitmapStandsInForItsTime) {

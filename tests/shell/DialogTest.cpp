@@ -88,6 +88,13 @@ TEST_F(Dialogs, TheCoverAnswersASecondAfterStartUpAndThenTakesEveryTouch) {
     const auto wheel = cover->childByName("wheel");
     EXPECT_DOUBLE_EQ(toDegrees(wheel->rotation()), 90);
     EXPECT_LT(distance(wheel->stageBounds().center(), {512, 384}), 0.01);
+
+    // Each showing puts the wheel back in the middle and on top.
+    wheel->setPosition(3, 4);
+    cover->addNew<Quad>(1024, 768, 0);
+    engine.showLoading();
+    EXPECT_EQ(cover->children().back(), wheel);
+    EXPECT_LT(distance(wheel->stageBounds().center(), {512, 384}), 0.01);
 }
 
 TEST_F(Dialogs, TheMessagePanelWorksBeforeStartUp) {

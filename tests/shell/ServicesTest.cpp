@@ -107,6 +107,8 @@ TEST_F(Fetching, ASoundThatIsPlayedDuringItsDownloadIsHeardWhenItArrives) {
     for (const char* which : {"first", "second"})
         set.loadExt("loop", "/show/loop.wav", {}, [this, which](const auto&) { log.push_back(which); });
     set.loadExt("lost", "/show/lost.wav");
+    set.loadExt("pathless", "");
+    set.load("built in", nullptr);
     EXPECT_TRUE(set.play("loop", true, 0.3));
     EXPECT_TRUE(set.play("lost"));
 
@@ -114,6 +116,9 @@ TEST_F(Fetching, ASoundThatIsPlayedDuringItsDownloadIsHeardWhenItArrives) {
     EXPECT_EQ(audible(), Lines{"loop@0.3"});
     EXPECT_EQ(log, Lines{"first"});
     EXPECT_TRUE(set.hasSound("loop", "loop"));
+    EXPECT_TRUE(set.hasSound("pathless", "pathless"));
+    EXPECT_FALSE(set.hasSound("built in", "built in")) << "only what is downloaded has a name";
+    EXPECT_FALSE(set.hasSound("lost", "loop"));
 }
 
 TEST_F(Fetching, TheModuleLoaderOnlyReports) {

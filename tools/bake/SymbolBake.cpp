@@ -8,6 +8,7 @@
 #include "platform/core/Number.h"
 #include "platform/io/Files.h"
 #include "platform/io/Xml.h"
+#include "platform/vg/SymbolReader.h"
 
 #include <fmt/format.h>
 
@@ -61,7 +62,16 @@ Archive::Files bakeAtlas(const ObjectPointer& object) {
     return entries;
 }
 
-Archive::Files bakeLayout(const SymbolSource& source, const ObjectPointer& symbol) {
+/// The symbol as the client reads it: with each shape measured here rather than on every start.
+std::string measuredSvg(const SymbolSource& source) {
+    const auto svg = vg::withMeasures(source.svg());
+    if (!svg) {
+        throw BakeError(svg.error());
+    }
+    return *svg;
+}
+
+Archive::Files bakeLayout(const SymbolSource& source, const ObjectPointer& symbol, const std::string& svg) {
     const AssetRegistry registry(source.registry());
     std::map<std::string, std::vector<std::string>> rows;
     for (const ObjectPointer& row : objectsWith("layout", symbol)) {
@@ -92,7 +102,7 @@ Archive::Files bakeLayout(const SymbolSource& source, const ObjectPointer& symbo
             throw BakeError(fmt::format("layout=\"{}\" is not on a sprite of the layout", rowName));
         }
         entries[registry.pathOf(rowName)] = toIndentedXml(node);
-        entries[registry.symbolPathOf(rowName)] = source.svg();
+        entries[registry.symbolPathOf(rowName)] = svg;
     }
     return entries;
 }
@@ -105,12 +115,13 @@ Archive::Files bakeSymbol(const SymbolSource& source) {
         return {{registry.pathOf(source.name()), encodePng(source.draw())}};
     }
     const ObjectPointer symbol = source.instantiate();
-    Archive::Files entries{{registry.symbolPathOf(source.name()), source.svg()}};
+    const std::string svg = measuredSvg(source);
+    Archive::Files entries{{registry.symbolPathOf(source.name()), svg}};
     for (const ObjectPointer& clip : objectsWith("atlas", symbol)) {
         merge(entries, bakeAtlas(clip));
     }
     if (source.product() == SymbolSource::Product::Layout) {
-        merge(entries, bakeLayout(source, symbol));
+        merge(entries, bakeLayout(source, symbol, svg));
     }
     return entries;
 }

@@ -43,10 +43,12 @@ void TaskScheduler::tick() {
         const bool removed = std::ranges::find(_entries, entry.task, &Entry::task) == _entries.end();
         if (removed || timers().now() - task.lastTime < task.period)
             continue;
-        // The clock stands still during a call, so this is also the time of the call's end.
+        // Also read before the call, so that a tick which comes while it runs does not call it again.
         task.lastTime = timers().now();
         task.method(task);
         ++task.invokeCount;
+        // The next period counts from the end of this call, so a slow call does not make the next one come early.
+        task.lastTime = timers().now();
     }
 }
 

@@ -18,13 +18,14 @@ public:
         int period = 0;
         /// How many calls to make; 0 or less is without end.
         int count = 0;
+        /// The clock at the end of the latest call; before the first, the time from which the first period counts.
         std::int64_t lastTime = 0;
         /// The calls that have been completed.
         int invokeCount = 0;
     };
 
     /// Calls `operation`, a member function of `owner` or a lambda, with `args`: first after `delayMs` + `periodMs`,
-    /// and then every `periodMs`.
+    /// and then each time `periodMs` have passed since the end of the previous call.
     template <class T, class Operation, class... Args>
     static std::shared_ptr<Record> schedule(T* owner, Operation operation, int delayMs, int periodMs,
                                             int count = DEFAULT_COUNT, Args... args) {

@@ -33,7 +33,9 @@ void WordTitle::setWord(std::string_view word) {
         _letterList.push_back(std::move(field));
     }
     const double width = std::max(0.0, position - GAP);
-    // The longest words are wider than the stage at full size.
+    // The widest words of the list are wider than the board at full size ("TRANSFORMATION" takes some 1060 px, and
+    // more than a dozen others pass 900): rather than run off its edges, a word wider than MOST_WIDTH is drawn smaller,
+    // still centred.
     const double scale = width > MOST_WIDTH ? MOST_WIDTH / width : 1;
     _container->setScale(scale);
     _container->setX(-width / 2 * scale);

@@ -118,8 +118,10 @@ void ShowFlow::onParty(const std::shared_ptr<FashionShowParty>& party) {
     _context.roomLevel = party->level;
 
     if (_context.myLevel == -1) {
-        _context.client->addListener(FashionShowServerEvent::FASHION_SHOW_CHECK_MYLEVEL_OK, this, &ShowFlow::onMyLevel);
+        _context.client->addListener(FashionShowServerEvent::FASHION_SHOW_UPDATE_MYLEVEL_OK, this,
+                                     &ShowFlow::onMyLevelUpdated);
         _context.client->requestFashionShowUpdateMyLevel("JOIN");
+        _context.client->addListener(FashionShowServerEvent::FASHION_SHOW_CHECK_MYLEVEL_OK, this, &ShowFlow::onMyLevel);
         _context.client->requestFashionShowCheckMyLevel();
     } else {
         showDifficulty();

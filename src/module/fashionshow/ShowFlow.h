@@ -43,6 +43,8 @@ public:
 private:
     void onParty(const std::shared_ptr<FashionShowParty>& party);
     void onMyLevel(int level);
+    /// The server has counted the player in; the level is asked for apart.
+    void onMyLevelUpdated() {}
     void showDifficulty();
     void loadSounds(const FashionShowParty& party);
     void onState(const std::string& state);

@@ -127,8 +127,11 @@ void WorldLayer::addSprite(std::shared_ptr<DisplayObject> object, std::string_vi
 
 void WorldLayer::addAvatar(const IRasterAvatar& avatar, bool centre) {
     addSprite(avatar.avatar(), LAYER_AVATAR);
-    if (centre)
-        setScrollX(avatar.x() - WINDOW_WIDTH / 2.0);
+    if (!centre)
+        return;
+    setScrollX(avatar.x() - WINDOW_WIDTH / 2.0);
+    // The room is as wide as what lies in its background now.
+    _totalWidth = toInt(_bgLayer->width());
 }
 
 void WorldLayer::setScrollX(double offset) {

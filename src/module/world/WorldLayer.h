@@ -33,7 +33,7 @@ public:
     void resume();
 
     void addSprite(std::shared_ptr<DisplayObject> object, std::string_view layer) override;
-    /// With `centre` the window scrolls to the avatar.
+    /// With `centre` the window scrolls to the avatar, and then the room takes the width of its background.
     void addAvatar(const IRasterAvatar& avatar, bool centre = false);
 
     int totalWidth() const { return _totalWidth; }

@@ -39,6 +39,7 @@ Mixer::Mixer() {
 }
 
 Mixer::~Mixer() {
+    collectDecoded(true);
     for (const auto& channel : _channels)
         channel->stop();
     _channels.clear();
@@ -79,13 +80,45 @@ int Mixer::freeVoice() const {
 
 std::shared_ptr<SoundChannel> Mixer::play(const std::shared_ptr<Sound>& sound, int plays, double volume) {
     auto channel = std::make_shared<SoundChannel>(sound, plays);
-    if (sound->samples())
-        channel->_voice = freeVoice();
     channel->setVolume(volume);
-    if (channel->_voice != SoundChannel::NO_VOICE)
-        Mix_PlayChannel(channel->_voice, sound->samples(), channel->_plays - 1);
+    sound->samples();
+    if (sound->isDecoding()) {
+        channel->_waiting = true;
+        if (std::ranges::find(_decoding, sound) == _decoding.end())
+            _decoding.push_back(sound);
+    } else {
+        startVoice(*channel);
+    }
     _channels.push_back(channel);
     return channel;
+}
+
+void Mixer::startVoice(SoundChannel& channel) {
+    channel._waiting = false;
+    Mix_Chunk* samples = channel._sound->samples();
+    if (!samples || (channel._voice = freeVoice()) == SoundChannel::NO_VOICE)
+        return;
+    channel._heardLate = timers().now() - channel._startedAt;
+    channel.setVolume(channel._volume);
+    Mix_PlayChannel(channel._voice, samples, channel._plays - 1);
+}
+
+std::vector<std::shared_ptr<Sound>> Mixer::collectDecoded(bool wait) {
+    std::vector<std::shared_ptr<Sound>> decoded;
+    for (const auto& sound : _decoding) {
+        sound->collect(wait);
+        if (!sound->isDecoding())
+            decoded.push_back(sound);
+    }
+    std::erase_if(_decoding, [](const auto& sound) { return !sound->isDecoding(); });
+    return decoded;
+}
+
+void Mixer::releaseUnplayed(const std::vector<std::shared_ptr<Sound>>& sounds) {
+    for (const auto& sound : sounds) {
+        if (std::ranges::none_of(_channels, [&sound](const auto& channel) { return channel->_sound == sound; }))
+            sound->release();
+    }
 }
 
 std::vector<std::shared_ptr<SoundChannel>> Mixer::playing() const {
@@ -95,11 +128,19 @@ std::vector<std::shared_ptr<SoundChannel>> Mixer::playing() const {
 }
 
 void Mixer::poll() {
+    // What was stopped while it was being decoded is let go of at once.
+    std::vector<std::shared_ptr<Sound>> ended = collectDecoded(false);
     for (const auto& channel : _channels) {
-        if (timers().now() >= channel->_endsAt + TAIL_MS)
+        // A tune whose decoding has not ended is heard as soon as it has, from its beginning.
+        if (channel->_waiting && !channel->_sound->isDecoding())
+            startVoice(*channel);
+        if (timers().now() >= channel->_endsAt + channel->_heardLate + TAIL_MS)
             channel->stop();
+        if (channel->_endsAt == 0)
+            ended.push_back(channel->_sound);
     }
     std::erase_if(_channels, [](const auto& channel) { return channel->_endsAt == 0; });
+    releaseUnplayed(ended);
 }
 
 Mixer& mixer() {

@@ -31,9 +31,15 @@ private:
 
     bool open();
     std::shared_ptr<SoundChannel> play(const std::shared_ptr<Sound>& sound, int plays, double volume);
+    void startVoice(SoundChannel& channel);
     int freeVoice() const;
+    /// The sounds whose decoding has ended.
+    std::vector<std::shared_ptr<Sound>> collectDecoded(bool wait);
+    void releaseUnplayed(const std::vector<std::shared_ptr<Sound>>& sounds);
 
     std::vector<std::shared_ptr<SoundChannel>> _channels;
+    /// Sounds whose samples are being decoded; their bytes stay until it is done.
+    std::vector<std::shared_ptr<Sound>> _decoding;
     double _volume = 1;
     bool _tried = false;
     bool _open = false;

@@ -13,48 +13,74 @@ namespace {
 constexpr double LONGEST_SECONDS = 600;
 
 /// Opens the file as a stream, which tells its length without decoding it.
-bool isShortEnough(std::string_view bytes) {
+double secondsOf(std::string_view bytes) {
     SDL_RWops* file = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!file)
-        return false;
+        return 0;
     Mix_Music* stream = Mix_LoadMUSType_RW(file, bytes.starts_with("RIFF") ? MUS_WAV : MUS_MP3, SDL_FALSE);
     const double seconds = stream ? Mix_MusicDuration(stream) : 0;
     Mix_FreeMusic(stream);
     SDL_RWclose(file);
-    return seconds > 0 && seconds <= LONGEST_SECONDS;
+    return seconds > 0 && seconds <= LONGEST_SECONDS ? seconds : 0;
+}
+
+/// Touches nothing but the bytes and the mixer's format, so it may run on a thread of its own.
+Mix_Chunk* decodeWhole(std::string_view bytes) {
+    SDL_RWops* file = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!file)
+        return nullptr;
+    // Asked to close the file itself, the mixer forgets to when the format is unknown.
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(file, SDL_FALSE);
+    SDL_RWclose(file);
+    return chunk;
 }
 
 } // namespace
 
 std::shared_ptr<Sound> Sound::embedded(std::string name, std::string_view bytes) {
     auto sound = std::make_shared<Sound>(std::move(name));
-    sound->_undecoded = bytes;
+    sound->_bytes = bytes;
     return sound;
 }
 
 std::shared_ptr<Sound> Sound::decode(std::string name, std::string_view bytes) {
-    if (bytes.size() > MAX_FILE_SIZE || !mixer().open() || !isShortEnough(bytes))
+    if (bytes.size() > MAX_FILE_SIZE || !mixer().open())
         return nullptr;
-    auto sound = embedded(std::move(name), bytes);
+    auto sound = std::make_shared<Sound>(std::move(name));
+    sound->_bytesOwned = bytes;
+    sound->_bytes = sound->_bytesOwned;
     return sound->seconds() > 0 ? sound : nullptr;
 }
 
+double Sound::seconds() {
+    if (!_seconds)
+        _seconds = mixer().open() ? secondsOf(_bytes) : 0;
+    return *_seconds;
+}
+
 Mix_Chunk* Sound::samples() {
-    const std::string_view bytes = std::exchange(_undecoded, {});
-    if (!bytes.empty() && mixer().open()) {
-        SDL_RWops* file = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-        if (!file)
-            return nullptr;
-        // Asked to close the file itself, the mixer forgets to when the format is unknown.
-        _samples.reset(Mix_LoadWAV_RW(file, SDL_FALSE), Mix_FreeChunk);
-        SDL_RWclose(file);
+    if (_samples || isDecoding() || seconds() == 0)
+        return _samples.get();
+    if (isKept()) {
+        _samples.reset(decodeWhole(_bytes), Mix_FreeChunk);
+        // Bytes that do not decode are not tried again.
+        _seconds = _samples ? _seconds : 0;
+    } else {
+        _decoding = std::async(std::launch::async, decodeWhole, _bytes);
     }
     return _samples.get();
 }
 
-double Sound::seconds() {
-    const Mix_Chunk* chunk = samples();
-    return chunk ? static_cast<double>(chunk->alen) / Mixer::BYTES_PER_SECOND : 0;
+void Sound::collect(bool wait) {
+    if (!isDecoding() || (!wait && _decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready))
+        return;
+    _samples.reset(_decoding.get(), Mix_FreeChunk);
+    _seconds = _samples ? _seconds : 0;
+}
+
+void Sound::release() {
+    if (!isKept())
+        _samples.reset();
 }
 
 std::shared_ptr<SoundChannel> Sound::play(int plays, double volume) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <future>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,15 +12,19 @@ namespace vesko {
 
 class SoundChannel;
 
-/// An MP3 or WAV file, decoded whole, so that it starts at once and loops without a gap.
+/// An MP3 or WAV file. It is played from its samples decoded whole, so that it loops without a gap. A short sound is
+/// decoded when it first plays and kept; a tune is decoded away from the frame each time it starts, is heard the
+/// moment that is done, and is let go of when nothing plays it.
 class Sound : public std::enable_shared_from_this<Sound> {
 public:
     /// Decoded, a file is some twenty times its size.
     static constexpr std::size_t MAX_FILE_SIZE = 8 << 20;
+    /// Up to this length a sound decodes in a millisecond or two, and is kept decoded.
+    static constexpr double LONGEST_KEPT_SECONDS = 5;
 
     /// Null when the bytes are corrupt or too many. The name only tells sounds apart in tests and reports.
     static std::shared_ptr<Sound> decode(std::string name, std::string_view bytes);
-    /// For bytes that are linked into the program: they are decoded when first played.
+    /// For bytes that are linked into the program.
     static std::shared_ptr<Sound> embedded(std::string name, std::string_view bytes);
 
     explicit Sound(std::string name) : _name(std::move(name)) {}
@@ -28,16 +34,29 @@ public:
     std::shared_ptr<SoundChannel> play(int plays = 1, double volume = 1);
 
     const std::string& name() const { return _name; }
+    /// As the file tells it, without decoding it.
     double seconds();
+    /// Whether its samples are in memory.
+    bool isDecoded() const { return _samples != nullptr; }
 
 private:
     friend class Mixer;
 
+    bool isKept() { return seconds() <= LONGEST_KEPT_SECONDS; }
+    /// The samples; for a tune, null while they are being decoded, which this starts.
     Mix_Chunk* samples();
+    bool isDecoding() const { return _decoding.valid(); }
+    /// Takes the samples of a decoding that has finished, or waits for it.
+    void collect(bool wait);
+    /// Lets go of a tune's samples, which its next play decodes again.
+    void release();
 
     std::string _name;
-    std::string_view _undecoded;
+    std::string _bytesOwned;
+    std::string_view _bytes;
+    std::optional<double> _seconds;
     std::shared_ptr<Mix_Chunk> _samples;
+    std::future<Mix_Chunk*> _decoding;
 };
 
 } // namespace vesko

@@ -11,12 +11,14 @@ namespace vesko {
 SoundChannel::SoundChannel(std::shared_ptr<Sound> sound, int plays)
     : _sound(std::move(sound)),
       _plays(std::max(plays, 1)),
-      _endsAt(timers().now() + std::llround(_sound->seconds() * 1000 * _plays)) {}
+      _startedAt(timers().now()),
+      _endsAt(_startedAt + std::llround(_sound->seconds() * 1000 * _plays)) {}
 
 void SoundChannel::stop() {
     if (_voice != NO_VOICE)
         Mix_HaltChannel(std::exchange(_voice, NO_VOICE));
     _endsAt = 0;
+    _waiting = false;
 }
 
 bool SoundChannel::playing() const {

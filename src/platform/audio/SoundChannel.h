@@ -31,7 +31,12 @@ private:
 
     std::shared_ptr<Sound> _sound;
     int _plays;
+    std::int64_t _startedAt;
     std::int64_t _endsAt;
+    /// For the samples of its sound, which are being decoded.
+    bool _waiting = false;
+    /// How much later than its start it was heard.
+    std::int64_t _heardLate = 0;
     double _volume = 1;
     int _voice = NO_VOICE;
 };

@@ -34,8 +34,8 @@ bool touchesEdge(const IntRect& painted, const Bitmap& bitmap) {
 
 } // namespace
 
-Artwork::Artwork(std::string markup, std::shared_ptr<const std::string> definitions)
-    : _markup(std::move(markup)), _definitions(std::move(definitions)) {}
+Artwork::Artwork(std::string markup, std::shared_ptr<const std::string> definitions, std::optional<Measures> measures)
+    : _markup(std::move(markup)), _definitions(std::move(definitions)), _measures(measures) {}
 
 bool Artwork::paints(Point point) const {
     const IntRect place = bounds();
@@ -89,6 +89,9 @@ std::string Artwork::document(const Matrix& matrix, int width, int height) const
 }
 
 Rect Artwork::outline() const {
+    if (_measures) {
+        return _measures->outline;
+    }
     const Handle handle = parse(document({}, 1, 1));
     const RsvgRectangle viewport{0, 0, 1, 1};
     RsvgRectangle ink{};

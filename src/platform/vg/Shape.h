@@ -11,6 +11,7 @@ public:
     explicit Shape(Artwork artwork) : _artwork(std::move(artwork)) {}
 
     bool covers(Point point) const override { return _artwork.paints(point); }
+    const Artwork& artwork() const { return _artwork; }
 
 private:
     Rect contentBounds(const Matrix& matrix) const override { return matrix.bounds(toRect(_artwork.bounds())); }

@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::string_view SYMBOL_ATTRIBUTES[] = {"name",  "kind",   "frames", "labels",   "actions", "state",
                                                   "on",    "keys",   "pivot",  "rotation", "scale",   "alpha",
-                                                  "atlas", "bounds", "fps",    "layout",   "visible"};
+                                                  "atlas", "bounds", "fps",    "layout",   "visible", "measures"};
 constexpr std::string_view BLANKS = " \t\r\n,";
 
 Matrix readTransformStep(std::string_view name, std::string_view arguments) {

@@ -5,6 +5,7 @@
 #include "platform/io/Xml.h"
 #include "platform/vg/Button.h"
 #include "platform/vg/Clip.h"
+#include "platform/vg/Definitions.h"
 #include "platform/vg/Picture.h"
 #include "platform/vg/Shape.h"
 #include "platform/vg/SymbolFormat.h"
@@ -173,14 +174,27 @@ void readLeastBounds(pugi::xml_node element, const Context& inner, DisplayObject
     }
 }
 
+std::vector<Artwork::Measures> readMeasures(std::string_view text) {
+    std::vector<Artwork::Measures> measures;
+    for (const std::string& shape : split(text, ";")) {
+        const std::vector<double> n = readNumbers(shape, 8, 8);
+        measures.push_back({{n[0], n[1], n[2], n[3]}, {toInt(n[4]), toInt(n[5]), toInt(n[6]), toInt(n[7])}});
+    }
+    return measures;
+}
+
 class Reader {
 public:
+    explicit Reader(Preparation preparation) : _preparation(preparation) {}
+
+    const std::vector<std::shared_ptr<const Shape>>& shapes() const { return _shapes; }
+
     ObjectPointer readRoot(pugi::xml_node root) {
-        std::string definitions;
-        for (const pugi::xml_node defs : root.children("defs")) {
-            definitions += toXmlText(defs);
+        _definitions = Definitions(root);
+        if (const pugi::xml_attribute measures = root.attribute("measures");
+            measures && _preparation == Preparation::Trimmed) {
+            _measures = readMeasures(measures.value());
         }
-        _definitions = std::make_shared<const std::string>(std::move(definitions));
 
         const ObjectPointer object = readObject(root, {}, true);
         const Point position = object->position() + positionOf(root);
@@ -303,13 +317,19 @@ private:
         }
     }
 
-    void addShape(const std::string& artwork, Container& container, const Context& context) const {
+    void addShape(const std::string& artwork, Container& container, const Context& context) {
         if (artwork.empty()) {
             return;
         }
         std::string markup = fmt::format(R"svg(<g transform="translate({} {})">{}{}{}</g>)svg", -context.origin.x,
                                          -context.origin.y, context.openingTags, artwork, context.closingTags);
-        container.addChild(std::make_shared<Shape>(Artwork(std::move(markup), _definitions)));
+        const bool trimmed = _preparation == Preparation::Trimmed;
+        auto definitions = trimmed ? _definitions.usedBy(markup) : _definitions.all();
+        const std::size_t index = _shapes.size();
+        const auto measures = index < _measures.size() ? std::optional(_measures[index]) : std::nullopt;
+        auto shape = std::make_shared<Shape>(Artwork(std::move(markup), std::move(definitions), measures));
+        _shapes.push_back(shape);
+        container.addChild(std::move(shape));
     }
 
     static void addTrack(Clip* timeline, DisplayObject& object, pugi::xml_node element, const Context& outer) {
@@ -321,25 +341,59 @@ private:
         timeline->addTrack(std::move(track));
     }
 
-    std::shared_ptr<const std::string> _definitions;
+    Preparation _preparation;
+    Definitions _definitions;
+    std::vector<Artwork::Measures> _measures;
+    std::vector<std::shared_ptr<const Shape>> _shapes;
     int _unnamedCount = 0;
 };
 
-} // namespace
-
-Result<std::shared_ptr<DisplayObject>> readSymbol(std::string_view svg, std::string_view className) {
-    pugi::xml_document document;
+/// Reads the symbol into `reader`, giving its root, or the reason why it cannot be read.
+Result<ObjectPointer> read(std::string_view svg, pugi::xml_document& document, Reader& reader) {
     const auto parsed = document.load_buffer(svg.data(), svg.size(), pugi::parse_default | pugi::parse_ws_pcdata);
     if (!parsed) {
         return Failure{parsed.description()};
     }
     try {
-        ObjectPointer symbol = Reader().readRoot(document.document_element());
-        symbol->setClassName(className);
-        return symbol;
+        return reader.readRoot(document.document_element());
     } catch (const SymbolError& error) {
         return Failure{error.what()};
     }
+}
+
+} // namespace
+
+Result<std::shared_ptr<DisplayObject>> readSymbol(std::string_view svg, std::string_view className,
+                                                  Preparation preparation) {
+    pugi::xml_document document;
+    Reader reader(preparation);
+    auto symbol = read(svg, document, reader);
+    if (symbol) {
+        (*symbol)->setClassName(className);
+    }
+    return symbol;
+}
+
+Result<std::string> withMeasures(std::string_view svg) {
+    pugi::xml_document document;
+    Reader reader(Preparation::Trimmed);
+    if (const auto symbol = read(svg, document, reader); !symbol) {
+        return Failure{symbol.error()};
+    }
+    pugi::xml_node root = document.document_element();
+    root.remove_attribute("measures");
+    std::vector<std::string> measures;
+    for (const auto& shape : reader.shapes()) {
+        const Rect outline = shape->artwork().outline();
+        const IntRect bounds = shape->artwork().bounds();
+        measures.push_back(fmt::format("{} {} {} {} {} {} {} {}", formatNumber(outline.x), formatNumber(outline.y),
+                                       formatNumber(outline.width), formatNumber(outline.height), bounds.x, bounds.y,
+                                       bounds.width, bounds.height));
+    }
+    if (!measures.empty()) {
+        root.append_attribute("measures") = join(measures, ";").c_str();
+    }
+    return toXmlText(root);
 }
 
 } // namespace vesko::vg

@@ -7,7 +7,7 @@ namespace vesko {
 /// What an animator needs of the avatar that it drives.
 class AnimatedAvatar {
 public:
-    /// Moves an item type, or every member of a draw group, to a cell and an offset. Absent values stay as they are.
+    /// Moves an item type, or every member of a draw group, to a cell and an offset. Empty values stay as they are.
     virtual void setFrame(std::string_view name, std::optional<int> cell, std::optional<int> x,
                           std::optional<int> y) = 0;
     /// Composites the items and shows the picture, raised by `offset` pixels.

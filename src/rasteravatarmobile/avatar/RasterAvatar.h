@@ -70,7 +70,7 @@ public:
     void allLoadedFirstRender() override { draw(); }
     void setStanding() override;
     void flip(int side) override;
-    void setFrame(std::string_view name, std::optional<int> cell = {}, std::optional<int> x = {},
+    void setFrame(std::string_view name, std::optional<int> cell = 0, std::optional<int> x = {},
                   std::optional<int> y = {}) override;
     /// For the next draw only.
     void setAlpha(double alpha) { _nextAlpha = alpha; }

@@ -27,8 +27,9 @@ public:
     /// Blanks, for good, the layers that the items' erase lists name.
     void setEraseTypes();
 
-    /// Moves an item type, or every member of a draw group, to a cell and an offset. Absent values stay as they are.
-    void setFrame(std::string_view name, std::optional<int> cell = {}, std::optional<int> x = {},
+    /// Moves an item type, or every member of a draw group, to a cell and an offset. Without a cell number the item
+    /// goes to cell 0; an empty one (`std::nullopt`) leaves it on its cell. Absent offsets stay as they are.
+    void setFrame(std::string_view name, std::optional<int> cell = 0, std::optional<int> x = {},
                   std::optional<int> y = {});
     void setBounds(const RasterMotionDLayer& layer);
 

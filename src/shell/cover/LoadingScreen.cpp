@@ -38,8 +38,6 @@ void LoadingScreen::assemble() {
 
     _wheelContainer = addNew<Sprite>();
     _wheelContainer->setName("wheel");
-    _wheelContainer->setPosition(LorvaneConfig::SCREEN_WIDTH / 2.0, LorvaneConfig::SCREEN_HEIGHT / 2.0);
-    _wheel->setPosition(-_wheel->width() / 2, -_wheel->height() / 2);
     _wheelContainer->addChild(_wheel);
 
     VeskoEngine::i().addEventListener(EventType::LOADING_HIDE, this, &LoadingScreen::hide);
@@ -48,6 +46,10 @@ void LoadingScreen::assemble() {
 
 void LoadingScreen::show(const LoadingShowData& request) {
     _layoutContainer->setVisible(request.withBg);
+    // Whoever moved the wheel, or laid something over it, it turns in the middle and on top again.
+    _wheelContainer->setPosition(LorvaneConfig::SCREEN_WIDTH / 2.0, LorvaneConfig::SCREEN_HEIGHT / 2.0);
+    _wheel->setPosition(-_wheel->width() / 2, -_wheel->height() / 2);
+    addChild(_wheelContainer);
     runtime().stage().addChild(shared(this));
     frameClock().addPerFrame(this, &LoadingScreen::advanceTime);
 }

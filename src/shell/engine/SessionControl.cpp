@@ -37,6 +37,9 @@ void SessionControl::joinRoom(std::string_view roomName) {
     _engine.showLoading(true);
     if (const auto avatar = _engine.selfAvatar<IPlayerAvatar>())
         frameClock().removeTweens(avatar.get());
+    // Removing the walk's tween ends it without its stop, so the world stands the avatar, which would otherwise go
+    // on walking on the spot. And the world starts waiting for the answer: a join that the server refuses, or never
+    // answers, would keep the player under this cover for good.
     if (const auto world = _engine.world<IWorld>())
         world->expectRoom();
     if (const auto client = _engine.client())
@@ -99,7 +102,8 @@ void SessionControl::addIdleChecker() {
 void SessionControl::logout() {
     _navigator.hideIDFone(ID_FONE_LOGOUT_SLIDE);
     const auto world = _engine.world<IWorld>();
-    // Without a world the player can still be logged in, on the landing page's card.
+    // Without a world the player can still be logged in, on the landing page's card, and a logout from the settings
+    // there must end that login too.
     if (!world && !_engine.loggedIn())
         return;
 
@@ -162,7 +166,8 @@ void SessionControl::discardSelfAvatar() {
 }
 
 void SessionControl::closeScreens() {
-    // Last of all, so that a closing screen finds no avatar to rebuild and no connection to talk to.
+    // The server can end the session while a screen is open, and no screen of the session may outlive it. Last of all,
+    // so that a closing screen finds no avatar to rebuild and no connection to talk to.
     _dialogs.clear();
     _navigator.closeAll();
     // Screens, modules and games may have taken the cover away as they closed.

@@ -59,7 +59,7 @@ void SoundManager::load(std::string_view name, std::shared_ptr<Sound> sound) {
 
 void SoundManager::loadExt(std::string_view name, std::string_view path, const std::function<void(double)>&,
                            OnLoaded onLoaded) {
-    if (!_soundMap.try_emplace(std::string(name), Entry{.path = std::string(path)}).second)
+    if (!_soundMap.try_emplace(std::string(name), Entry{.name = std::string(name), .path = std::string(path)}).second)
         return;
     http().get(_downloads, Address(LorvaneConfig::i().FILE_SERVER).path(path),
                [this, name = std::string(name), onLoaded = std::move(onLoaded)](Result<std::string> body) {
@@ -80,7 +80,7 @@ void SoundManager::onDownloaded(const std::string& name, std::shared_ptr<Sound> 
 
 bool SoundManager::hasSound(std::string_view name, std::string_view key) const {
     const auto found = _soundMap.find(key);
-    return found != _soundMap.end() && !found->second.path.empty() && name == key;
+    return found != _soundMap.end() && found->second.name == name;
 }
 
 void SoundManager::unloadAll() {
@@ -192,6 +192,8 @@ void SoundManager::fade(std::string_view name, double to, double time, double de
         tween.onComplete([this, name = std::string(name)] { stopSound(name); });
 }
 
+// Every loop rests, also one that a later sound has taken the place of as the set's music: nothing of the set may go on
+// sounding while the app is in the background. They start again from their beginning, as loud as they were.
 void SoundManager::onDevicePause() {
     for (const auto& playback : _loops)
         playback->suspend();

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,7 +41,7 @@ public:
     /// arrived. No progress is reported.
     void loadExt(std::string_view name, std::string_view path, const std::function<void(double)>& onProgress = {},
                  OnLoaded onLoaded = {});
-    /// True when `key` is registered, and was downloaded as `name`.
+    /// True when `key` is registered, and was downloaded as `name`, whatever its path.
     bool hasSound(std::string_view name, std::string_view key) const;
     /// Forgets every sound and stops the loops. Sounds that were started once play to their end.
     void unloadAll();
@@ -71,7 +72,8 @@ private:
     struct Entry {
         /// Null until a download has arrived.
         std::shared_ptr<Sound> sound;
-        /// Empty unless the sound is downloaded.
+        /// Only a downloaded sound has a name and a path.
+        std::optional<std::string> name;
         std::string path;
         /// Of the latest play.
         std::shared_ptr<Playback> playback;

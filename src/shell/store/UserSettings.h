@@ -30,7 +30,8 @@ public:
     /// Reads the store once in a run, so it may be asked every frame. False when the store cannot be used.
     bool soundEnabled();
     void setSoundEnabled(bool enabled);
-    /// Makes the volume agree with the switch. A switch that could not be read leaves it alone.
+    /// Makes the volume agree with the switch. A switch that could not be read leaves it alone, rather than silence
+    /// the whole app because of a store that does not work.
     void resetSoundSettings();
     void tempOffSound() {}
 

@@ -1,3 +1,4 @@
+#include "client/net/LorvaneClient.h"
 #include "module/fashionshow/PoseHereIndicator.h"
 #include "platform/audio/Mixer.h"
 #include "platform/audio/Sound.h"
@@ -200,6 +201,33 @@ TEST_F(Show, TheHostWaitsStartsAndChoosesATheme) {
     EXPECT_THAT(sent("fs.thm.sl.id", "in1"), ElementsAre("12"));
     hear(themes);
     EXPECT_TRUE(waitFor("21"));
+}
+
+/// Until the player's own level is known, every record of the show counts the player in and asks for the level again.
+TEST_F(Show, AContestantIsCountedInUntilTheLevelIsKnown) {
+    const auto listeners = [](std::string_view tag) {
+        const auto list = engine().client()->getListenerList(tag);
+        return list ? list->size() : 0;
+    };
+    standIn.addPlayer("pip", SHOW_ROOM);
+    enterWorld();
+    standIn.push(Element("rm.jn.ar").with("tr", SHOW_ROOM));
+    waitInRoom(SHOW_ROOM);
+    require(waitUntil([this] { return !standIn.received("fs.gt.prt").empty(); }));
+    hear(showRecord("pip", "WAITING_FOR_MORE_USERS", 2));
+    hear(showRecord("pip", "WAITING_FOR_MORE_USERS", 2));
+    EXPECT_THAT(sent("fs.upt.mylvl", "ne1"), ElementsAre("JOIN", "JOIN"));
+    EXPECT_EQ(standIn.received("fs.chk.mylvl").size(), 2u);
+    EXPECT_EQ(listeners("fs.upt.mylvl.ok"), 1u);
+    EXPECT_EQ(listeners("fs.chk.mylvl.ok"), 1u);
+    EXPECT_EQ(textOf("themeDifficulty"), "");
+
+    hear(Element("fs.upt.mylvl.ok"));
+    hear(Element("fs.chk.mylvl.ok").with("lvl", 1));
+    EXPECT_EQ(textOf("themeDifficulty"), "VERY HARD");
+    EXPECT_EQ(listeners("fs.chk.mylvl.ok"), 0u);
+    hear(showRecord("pip", "WAITING_FOR_MORE_USERS", 2));
+    EXPECT_EQ(standIn.received("fs.upt.mylvl").size(), 2u);
 }
 
 /// A contestant's round: the theme, dressing up, the own score, and four poses struck on time, late, wrong and not

@@ -5,6 +5,7 @@
 #include "platform/audio/Sound.h"
 #include "platform/audio/SoundChannel.h"
 #include "platform/gpu/LiveCounts.h"
+#include "platform/gpu/Quad.h"
 #include "shell/Module.h"
 #include "support/journey/WorldJourney.h"
 
@@ -163,6 +164,13 @@ TEST_F(Session, ARoomWithoutArtIsBlankAndCanBeLeft) {
     tap(700, 600);
     wait(1);
     EXPECT_EQ(placeOf("mia"), (Point{699, 600}));
+
+    // Centring on an avatar scrolls within the room as it was, and then takes the width of the background.
+    const auto layer = engine().worldLayer();
+    find<Sprite>("room/background")->addNew<Quad>(2048, 10, 0);
+    layer->addAvatar(*engine().selfAvatar(), true);
+    EXPECT_EQ(layer->scrollX(), 0);
+    EXPECT_EQ(layer->totalWidth(), 2048);
     goTo(ROOM_SHOP);
 }
 
