@@ -15,7 +15,6 @@ namespace vesko::bench {
 namespace {
 
 constexpr const char* HOST = "127.0.66.1";
-constexpr double PATIENCE = 30;
 /// The part of the floor that is on screen, so that nobody is left out of a frame.
 constexpr IntRect FLOOR{50, 540, 924, 170};
 
@@ -70,8 +69,9 @@ void CrowdedRoom::enter() {
     if (const auto failure = _app.start())
         throw std::runtime_error(failure->reason);
     const devserver::Element& account = _server.world().section("accounts").children().front();
+    _player = account.attribute("name");
     tap("btnLogin");
-    _driver.type(account.attribute("name"));
+    _driver.type(_player);
     tap("password");
     _driver.type(account.attribute("password"));
     tap("loginBtn");
@@ -98,8 +98,13 @@ void CrowdedRoom::keepWalking() {
     }
 }
 
-void CrowdedRoom::waitUntil(const std::function<bool()>& done) {
-    if (!_driver.waitUntil(done, PATIENCE))
+void CrowdedRoom::tell(std::string_view message) {
+    if (devserver::Session* session = _server.findPlayer(_player))
+        session->sendText(message);
+}
+
+void CrowdedRoom::waitUntil(const std::function<bool()>& done, double seconds) {
+    if (!_driver.waitUntil(done, seconds))
         throw std::runtime_error("the client is stuck at:\n" + drive::Scene().describe());
 }
 

@@ -15,14 +15,20 @@ public:
 
     /// Sends everybody who stands still on to another point of the screen, through the connection's own dispatch.
     void keepWalking();
+    /// Sends a message to the player over the game connection, as the server would.
+    void tell(std::string_view message);
+    /// Runs frames until `done`, for at most `seconds` of the game's time.
+    void waitUntil(const std::function<bool()>& done, double seconds = 30);
+
+    drive::Driver& driver() { return _driver; }
 
 private:
     void enter();
     void invite(int guests);
-    void waitUntil(const std::function<bool()>& done);
     void tap(std::string_view name);
 
     std::filesystem::path _dataDir;
+    std::string _player;
     devserver::Server _server;
     App _app;
     drive::Driver _driver;

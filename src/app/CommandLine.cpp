@@ -4,6 +4,7 @@
 #include "platform/bitmap/Bitmap.h"
 #include "platform/core/Number.h"
 #include "platform/core/Text.h"
+#include "platform/io/Folder.h"
 #include "platform/net/Address.h"
 
 #include <CLI/App.hpp>
@@ -18,9 +19,49 @@ namespace {
 constexpr int MOST_LOGIN_HOSTS = 2;
 constexpr int SMALLEST_WINDOW_SIDE = 64;
 
+constexpr std::size_t LONGEST_HOST = 253;
+constexpr std::size_t LONGEST_LABEL = 63;
+constexpr std::size_t LONGEST_IPV6 = 45;
+constexpr std::size_t LONGEST_QUOTE = 40;
+constexpr std::string_view PROBE = ".vesko-probe";
+
+bool isAlphanumeric(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+/// Labels of letters, digits and inner hyphens between dots, as in a name or an IPv4 address.
+bool isHostName(std::string_view host) {
+    if (host.empty() || host.size() > LONGEST_HOST)
+        return false;
+    return std::ranges::all_of(split(host, "."), [](std::string_view label) {
+        return !label.empty() && label.size() <= LONGEST_LABEL && label.front() != '-' && label.back() != '-' &&
+               std::ranges::all_of(label, [](char c) { return isAlphanumeric(c) || c == '-'; });
+    });
+}
+
+/// Without brackets, and so with at least two colons, which no name with a port has.
+bool isIpv6Address(std::string_view host) {
+    const auto isPart = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) || c == ':' || c == '.'; };
+    return host.size() <= LONGEST_IPV6 && std::ranges::count(host, ':') >= 2 && std::ranges::all_of(host, isPart);
+}
+
+/// Enough of an option's value to recognise it, with what cannot be printed shown as "?".
+std::string shownValue(std::string_view text) {
+    std::string shown;
+    for (const char c : text.substr(0, LONGEST_QUOTE))
+        shown += static_cast<unsigned char>(c) < ' ' || c == 0x7F ? '?' : c;
+    return fmt::format("'{}{}'", shown, text.size() > LONGEST_QUOTE ? "..." : "");
+}
+
 std::string checkHost(const std::string& host) {
-    const bool plain = !host.empty() && host.find_first_of(" /") == std::string::npos;
-    return plain ? "" : fmt::format("'{}' is not a host name", host);
+    return isHostName(host) || isIpv6Address(host) ? "" : fmt::format("{} is not a host name", shownValue(host));
+}
+
+/// The folder is made if it is not there, and a file is written into it and taken away again.
+std::string checkDataDir(const std::string& path) {
+    const Folder folder{std::filesystem::path(path)};
+    const bool writable = !path.empty() && folder.write(PROBE, "") && folder.remove(PROBE);
+    return writable ? "" : fmt::format("{} is not a folder that can be written to", shownValue(path));
 }
 
 std::optional<int> readWindowSide(std::string_view text) {
@@ -42,7 +83,11 @@ CommandLine::CommandLine(std::string program, std::string description)
     addAddress("--content-url", "The content server", _options.contentUrl);
     addAddress("--preview-url", "The server of the players' pictures", _options.previewUrl);
     addAddress("--web-url", "The site of the pages that open in the browser", _options.webUrl);
-    addText("--data-dir", "DIR", "Keep the cache and the storage here instead of in the XDG folders", _options.dataDir);
+    _parser
+        ->add_option("--data-dir", _options.dataDir,
+                     "Keep the cache and the storage here instead of in the XDG folders")
+        ->option_text("DIR")
+        ->check(checkDataDir);
     _parser
         ->add_option_function<std::string>(
             "--window", [this](const std::string& text) { readWindowSize(text); }, "The window's size in pixels")

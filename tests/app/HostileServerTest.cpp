@@ -7,8 +7,10 @@
 #include "client/register/RegisterServerEvent.h"
 #include "client/shop/ShopServerEvent.h"
 #include "client/user/UserModuleServerEvent.h"
+#include "platform/core/EventLoop.h"
 #include "platform/window/Runtime.h"
 #include "support/FuzzRun.h"
+#include "support/LongTexts.h"
 #include "support/journey/WorldJourney.h"
 
 #include <filesystem>
@@ -67,6 +69,42 @@ protected:
     void enterShowLobby() {
         enterWorld(MIA);
         openShowLobby();
+    }
+
+    /// In the world beside a player who says or does whatever `messages` hold, all at once.
+    void floodFrom(const std::function<std::vector<devserver::Element>(std::string_view speaker)>& messages) {
+        enterWorld(MIA);
+        const auto pip = meet("pip");
+        // Each reading of the loop's clock takes a millisecond, so that a burst spreads over the turns as it does in
+        // real time, and every run alike.
+        eventLoop().setClock([now = 0.0]() mutable { return now += 0.001; });
+        for (const devserver::Element& message : messages("pip"))
+            standIn.push(message);
+        wait(0.5);
+    }
+
+    static devserver::Element chatLine(std::string_view speaker, std::string text) {
+        return devserver::Element("rm.ch").with("un", std::string(speaker)).withText(std::move(text));
+    }
+
+    /// A line of 100 KiB, and one of emoji, each carrying a hundred accents.
+    static std::vector<devserver::Element> longLines(std::string_view speaker) {
+        return {chatLine(speaker, repeatedTo("blah ", 100 << 10)), chatLine(speaker, accentedEmoji(1000, 100))};
+    }
+
+    /// Moves and chat lines, many more than a turn of the loop has time for.
+    static std::vector<devserver::Element> burst(std::string_view speaker) {
+        constexpr int MESSAGES = 5000;
+        std::vector<devserver::Element> messages;
+        for (int index = 0; index < MESSAGES; ++index) {
+            messages.push_back(devserver::Element("rm.us.mv")
+                                   .with("un", std::string(speaker))
+                                   .with("rn", "")
+                                   .with("x", 100 + index % 800)
+                                   .with("y", 560 + index % 140));
+            messages.push_back(chatLine(speaker, fmt::format("line {}", index)));
+        }
+        return messages;
     }
 
     static const std::vector<State>& states() {
@@ -138,6 +176,8 @@ protected:
                  test.chooseFirstTheme();
                  test.require(test.waitFor("finalResultOkButton", 360));
              }},
+            {"long chat line", [](HostileServer& test) { test.floodFrom(longLines); }},
+            {"burst", [](HostileServer& test) { test.floodFrom(burst); }},
             {"word game",
              [](HostileServer& test) {
                  test.enterWorld(MIA);

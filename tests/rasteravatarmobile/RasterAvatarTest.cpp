@@ -1,10 +1,12 @@
 #include "platform/core/FrameClock.h"
+#include "platform/core/Utf8.h"
 #include "platform/gpu/Image.h"
 #include "platform/gpu/LiveCounts.h"
 #include "platform/gpu/TextField.h"
 #include "platform/vg/Picture.h"
 #include "rasteravatarmobile/AvatarServiceTest.h"
 #include "rasteravatarmobile/items/RasterAvatarLoadingItem.h"
+#include "support/LongTexts.h"
 
 #include <gmock/gmock.h>
 
@@ -251,6 +253,23 @@ TEST_F(RasterAvatarTest, EveryChatLineHidesTheBubbleSixSecondsLater) {
     EXPECT_TRUE(bubble->visible());
     runFor(0.2);
     EXPECT_FALSE(bubble->visible());
+}
+
+TEST_F(RasterAvatarTest, ALineOfAnyLengthShowsOnlyItsStartInAFewLines) {
+    const auto avatar = assemble(girl());
+    const auto text = bubbleOf(*avatar)->childAs<TextField>("Bubble");
+    constexpr std::size_t LONG = 100 << 10;
+    for (const std::string& line :
+         {repeatedTo("hello ", LONG), std::string(LONG, 'W'), std::string(LONG, '\n'), accentedEmoji(1000, 100)}) {
+        avatar->showChat(line);
+        EXPECT_TRUE(utf8::isValid(text->text()));
+        EXPECT_LE(utf8::length(text->text()), 101u);
+        EXPECT_TRUE(text->text().ends_with("\u2026"));
+        EXPECT_LE(text->numLines(), 6);
+    }
+    EXPECT_EQ(text->text().substr(0, 8), "\U0001F600\u0301\u0301");
+    avatar->showChat("hello");
+    EXPECT_EQ(text->text(), "hello");
 }
 
 TEST_F(RasterAvatarTest, ARefitKeepsTheOldPictureUntilTheNewOneIsReadyAndThenItsFacingAndFilter) {

@@ -1,4 +1,5 @@
 #include "common/util/Util.h"
+#include "platform/io/Files.h"
 #include "support/journey/WorldJourney.h"
 
 namespace vesko {
@@ -57,6 +58,38 @@ TEST_F(Setting, SwitchesAreStoredOnlyBySaveAndLastAcrossARestart) {
     require(waitUntilGone("btn_save"));
     EXPECT_TRUE(engine().sndBgm());
     EXPECT_FALSE(engine().sndSfx());
+}
+
+TEST_F(Setting, AChangeThatCannotBeWrittenDownIsToldAndStillHolds) {
+    enterWorld();
+    open();
+    EXPECT_FALSE(sees("mc_notKept"));
+    tap("btn_save");
+    require(waitUntilGone("btn_save"));
+
+    // What stands where the file would go makes every write of it fail, as a full or read-only disk does.
+    const std::filesystem::path stored = files().cache().path() / "COOKIE" / "bgm";
+    std::filesystem::remove(stored);
+    std::filesystem::create_directories(stored / "in the way");
+    open();
+    tap("btn_save");
+    // Nothing that was changed is lost, so there is nothing to tell.
+    require(waitUntilGone("btn_save"));
+
+    open();
+    tap("btn_bgm");
+    tap("btn_save");
+    wait(0.5);
+    EXPECT_TRUE(sees("mc_notKept"));
+    EXPECT_TRUE(sees("btn_save"));
+    EXPECT_FALSE(engine().sndBgm()) << "until the app ends";
+    shot("setting-not-kept");
+    tap("btn_cancel");
+    require(waitUntilGone("btn_save"));
+
+    renewApp();
+    enterWorld();
+    EXPECT_TRUE(engine().sndBgm());
 }
 
 TEST_F(Setting, LogoutLeavesTheWorldButNotTheLandingPage) {

@@ -2,7 +2,9 @@
 #include "app/CommandLine.h"
 #include "drive/ArtViewer.h"
 #include "drive/Interpreter.h"
+#include "platform/core/EventLoop.h"
 #include "platform/core/Log.h"
+#include "platform/window/FramePacer.h"
 
 #include <iostream>
 
@@ -23,6 +25,8 @@ int main(int argc, char** argv) {
     setenv("SDL_NO_SIGNAL_HANDLERS", "1", 0);
 
     App app(commandLine.options(), App::Display::Offscreen);
+    // A flood spreads over frames as in the app's own window, so that the frames measured are the ones a player sees.
+    eventLoop().setClock(&FramePacer::realTime);
     if (const auto failure = art.empty() ? app.start() : drive::showArt(art)) {
         logError("{}", failure->reason);
         return EXIT_FAILURE;

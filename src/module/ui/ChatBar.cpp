@@ -22,6 +22,8 @@ constexpr double TOGGLE_SHARPNESS = 2;
 
 /// No digits and no signs, so that a child cannot pass on a telephone number or an address.
 constexpr std::string_view CHAT_CHARACTERS = " a-zA-Z?!";
+/// A sentence or two: as much as the bubble over the avatar's head shows whole.
+constexpr int LONGEST_LINE = 40;
 
 } // namespace
 
@@ -53,6 +55,7 @@ void ChatBar::makeField() {
     _field->setFont("Arial", 18);
     _field->setColor(0xFFFFFF);
     _field->setAllowedCharacters(CHAT_CHARACTERS);
+    _field->setMaxLength(LONGEST_LINE);
     _field->setVisible(false);
     _field->addEventListener(NativeTextField::KEYBOARD_UP, this, &ChatBar::onKeyboardUp);
     _field->addEventListener(NativeTextField::KEYBOARD_DOWN, this, &ChatBar::onKeyboardDown);

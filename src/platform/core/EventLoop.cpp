@@ -28,11 +28,22 @@ bool EventLoop::busy() const {
            std::ranges::any_of(_pollers, [](const auto& poller) { return poller && poller.get()->busy(); });
 }
 
+bool EventLoop::timeLeft() const {
+    return !_clock || _clock() - _turnStart < TURN_BUDGET;
+}
+
 void EventLoop::step(double seconds) {
+    // A step taken from inside a turn, by a listener that waits for something, is part of that turn.
+    if (_depth == 0) {
+        ++_turn;
+        _turnStart = _clock ? _clock() : 0;
+    }
+    ++_depth;
     poll();
     timers().advance(seconds * 1000);
     if (_framesRunning)
         frameClock().advance(std::min(seconds, LONGEST_FRAME));
+    --_depth;
 }
 
 EventLoop& eventLoop() {

@@ -21,6 +21,9 @@ class EventLoop {
 public:
     /// After a stall the frame clock goes on from where it was, instead of catching up.
     static constexpr double LONGEST_FRAME = 0.25;
+    /// What a turn may spend on what has arrived, in seconds of the loop's clock. A flood that takes longer goes on in
+    /// the next turn, after a frame has been drawn.
+    static constexpr double TURN_BUDGET = 0.008;
 
     /// The poller is held weakly.
     void addPoller(Poller* poller) { _pollers.emplace_back(poller); }
@@ -36,6 +39,14 @@ public:
     void setFramesRunning(bool running) { _framesRunning = running; }
     bool framesRunning() const { return _framesRunning; }
 
+    /// The clock in seconds that measures a turn's budget. Without one, a turn takes whatever it needs.
+    void setClock(std::function<double()> seconds) { _clock = std::move(seconds); }
+    /// Counts the turns of `step`.
+    long turn() const { return _turn; }
+    /// False once this turn has spent its budget: a poller then keeps what it holds for the next turn. A turn always
+    /// has time for one piece of work, so that a flood moves on however slow each piece is.
+    bool timeLeft() const;
+
     void purge() { _posted.clear(); }
 
 private:
@@ -48,6 +59,10 @@ private:
     std::vector<Weak<Poller>> _pollers;
     TaskList<Posted> _posted;
     bool _framesRunning = true;
+    std::function<double()> _clock;
+    long _turn = 0;
+    double _turnStart = 0;
+    int _depth = 0;
 };
 
 /// The running app's loop.

@@ -49,10 +49,7 @@ private:
 };
 
 auto isTweenOf(const Object* target) {
-    return [target](const FrameTask& task) {
-        const auto* tween = dynamic_cast<const Tween*>(&task);
-        return tween && tween->targets(target);
-    };
+    return [target](const FrameTask& task) { return static_cast<const Tween&>(task).targets(target); };
 }
 
 auto isCallOf(const ListenerId& id) {
@@ -75,29 +72,40 @@ TaskHandle FrameClock::repeatCall(Owner owner, double seconds, std::function<voi
 std::shared_ptr<Tween> FrameClock::addTween(Owner owner, Object* target, double seconds, Easing easing) {
     auto tween = std::make_shared<Tween>(std::move(owner), target, seconds, easing);
     _tasks.add(tween);
+    if (target)
+        _tweensByTarget.add(target, tween);
     return tween;
 }
 
 void FrameClock::removeTweens(const Object* target) {
-    _tasks.endIf(isTweenOf(target));
+    _tweensByTarget.endIf(target, isTweenOf(target));
 }
 
 bool FrameClock::isTweening(const Object* target) const {
-    return _tasks.count(isTweenOf(target)) > 0;
+    return std::ranges::any_of(_tweensByTarget.find(target),
+                               [&](const auto& task) { return isTweenOf(target)(*task); });
 }
 
-TaskHandle FrameClock::addListener(Owner owner, Listener<double> listener) {
-    if (hasListener(listener.id()))
+TaskHandle FrameClock::addListener(const Object* owner, Listener<double> listener) {
+    if (hasListener(owner, listener.id()))
         return {};
-    return _tasks.add(std::make_shared<PerFrameCall>(std::move(owner), std::move(listener)));
+    auto call = std::make_shared<PerFrameCall>(owner, std::move(listener));
+    _perFrameByOwner.add(owner, call);
+    return _tasks.add(std::move(call));
 }
 
-void FrameClock::removeListener(const ListenerId& id) {
-    _tasks.endIf(isCallOf(id));
+void FrameClock::removeListener(const Object* owner, const ListenerId& id) {
+    _perFrameByOwner.endIf(owner, isCallOf(id));
 }
 
-bool FrameClock::hasListener(const ListenerId& id) const {
-    return _tasks.count(isCallOf(id)) > 0;
+bool FrameClock::hasListener(const Object* owner, const ListenerId& id) const {
+    return std::ranges::any_of(_perFrameByOwner.find(owner), [&](const auto& task) { return isCallOf(id)(*task); });
+}
+
+void FrameClock::purge() {
+    _tasks.clear();
+    _tweensByTarget.clear();
+    _perFrameByOwner.clear();
 }
 
 void FrameClock::advance(double seconds) {

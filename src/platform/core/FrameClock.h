@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Listener.h"
+#include "platform/core/TaskIndex.h"
 #include "platform/core/TaskList.h"
 #include "platform/core/Tween.h"
 
@@ -27,6 +28,7 @@ public:
     TweenOf<T> tween(Owner owner, const std::shared_ptr<T>& target, double seconds, Easing easing = Easing::Linear) {
         return tween(std::move(owner), target.get(), seconds, easing);
     }
+    /// These two take a time that does not grow with the number of other tasks.
     void removeTweens(const Object* target);
     bool isTweening(const Object* target) const;
 
@@ -38,16 +40,16 @@ public:
     }
     template <class Method>
     void removePerFrame(const Object* owner, Method method) {
-        removeListener(ListenerId(owner, method));
+        removeListener(owner, ListenerId(owner, method));
     }
     template <class Method>
     bool hasPerFrame(const Object* owner, Method method) const {
-        return hasListener(ListenerId(owner, method));
+        return hasListener(owner, ListenerId(owner, method));
     }
 
     void advance(double seconds);
     /// Ends every task.
-    void purge() { _tasks.clear(); }
+    void purge();
 
     /// The seconds by which the clock has been advanced in all.
     double elapsed() const { return _elapsed; }
@@ -55,11 +57,13 @@ public:
 
 private:
     std::shared_ptr<Tween> addTween(Owner owner, Object* target, double seconds, Easing easing);
-    TaskHandle addListener(Owner owner, Listener<double> listener);
-    void removeListener(const ListenerId& id);
-    bool hasListener(const ListenerId& id) const;
+    TaskHandle addListener(const Object* owner, Listener<double> listener);
+    void removeListener(const Object* owner, const ListenerId& id);
+    bool hasListener(const Object* owner, const ListenerId& id) const;
 
     TaskList<FrameTask> _tasks;
+    TaskIndex<const Object*, FrameTask> _tweensByTarget;
+    TaskIndex<const Object*, FrameTask> _perFrameByOwner;
     double _elapsed = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/core/Utf8.h"
 
+#include <glib.h>
+
 #include <algorithm>
 #include <bit>
 #include <cstdint>
@@ -16,6 +18,15 @@ constexpr char32_t FIRST_OF_SIZE[] = {0, 0, 0x80, 0x800, 0x10000};
 
 bool isCharacter(char32_t c) {
     return c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
+}
+
+constexpr char32_t JOINER = 0x200D;
+constexpr char32_t FIRST_SKIN_TONE = 0x1F3FB;
+constexpr char32_t LAST_SKIN_TONE = 0x1F3FF;
+
+/// Combining marks, and the variation selectors among them.
+bool isMark(char32_t c) {
+    return g_unichar_ismark(static_cast<gunichar>(c));
 }
 
 /// Takes one character off the front of `text`, or one byte when no valid sequence starts there.
@@ -90,6 +101,48 @@ std::size_t length(std::string_view text) {
 std::string substr(std::string_view text, std::size_t first, std::size_t count) {
     const std::u32string characters = decode(text);
     return encode(std::u32string_view(characters).substr(std::min(first, characters.size()), count));
+}
+
+std::string shortened(std::string_view text, std::size_t count, std::size_t marksEach, bool* cut) {
+    // Marks beyond `marksEach` are passed over, but not without end.
+    constexpr std::size_t SCANNED_EACH = 16;
+    const std::size_t scanLimit = count * SCANNED_EACH;
+    std::string kept;
+    std::size_t scanned = 0;
+    std::size_t characters = 0;
+    std::size_t clusterStart = 0;
+    std::size_t marks = 0;
+    bool joined = false;
+    while (!text.empty()) {
+        const std::string_view rest = text;
+        const std::optional<char32_t> c = take(text);
+        const std::string_view bytes = rest.substr(0, rest.size() - text.size());
+        const bool mark = c && isMark(*c);
+        const bool clings = c && (mark || *c == JOINER || joined || (*c >= FIRST_SKIN_TONE && *c <= LAST_SKIN_TONE));
+        joined = c == JOINER;
+        const bool surplus = mark && marks >= marksEach;
+        const bool full = characters == count || ++scanned > scanLimit;
+        if (surplus && !full)
+            continue;
+        if (full) {
+            // Half a cluster looks broken: leave it out, unless it is all there is.
+            if (clings && !surplus && clusterStart > 0)
+                kept.resize(clusterStart);
+            if (cut)
+                *cut = true;
+            return kept;
+        }
+        if (!clings) {
+            clusterStart = kept.size();
+            marks = 0;
+        }
+        marks += mark ? 1 : 0;
+        kept += bytes;
+        ++characters;
+    }
+    if (cut)
+        *cut = false;
+    return kept;
 }
 
 } // namespace vesko::utf8

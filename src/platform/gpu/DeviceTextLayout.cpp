@@ -70,6 +70,10 @@ DeviceTextLayout::DeviceTextLayout(std::u32string_view text, const TextFormat& f
     if (width) {
         pango_layout_set_width(_layout, std::max(1, toUnits(*width)));
         pango_layout_set_alignment(_layout, toPango(format.hAlign));
+        if (format.maxLines > 0) {
+            pango_layout_set_height(_layout, -format.maxLines);
+            pango_layout_set_ellipsize(_layout, PANGO_ELLIPSIZE_END);
+        }
         int widest = 0;
         pango_layout_get_size(_layout, &widest, nullptr);
         _breaksWord = widest > pango_layout_get_width(_layout);

@@ -58,6 +58,10 @@ void TextField::setShrinksToFit(bool shrinks) {
     change(_shrinksToFit, shrinks);
 }
 
+void TextField::setMaxLines(int lines) {
+    change(_format.maxLines, std::max(lines, 0));
+}
+
 void TextField::setWidth(double width) {
     change(_width, width);
 }

@@ -44,6 +44,10 @@ public:
     bool shrinksToFit() const { return _shrinksToFit; }
     void setShrinksToFit(bool shrinks);
 
+    /// With a device font, at most this many lines are set, the last one ending in an ellipsis; 0 is no limit.
+    int maxLines() const { return _format.maxLines; }
+    void setMaxLines(int lines);
+
     /// These two resize the box and leave the scale alone.
     void setWidth(double width) override;
     void setHeight(double height) override;

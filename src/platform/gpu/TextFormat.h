@@ -17,6 +17,9 @@ struct TextFormat {
     bool bold = false;
     bool kerning = true;
     HAlign hAlign = HAlign::Center;
+    /// Device fonts only: the lines beyond these are left out, and the last one shown ends in an ellipsis. 0 is no
+    /// limit.
+    int maxLines = 0;
 };
 
 } // namespace vesko

@@ -14,7 +14,8 @@ using asio::ip::tcp;
 
 namespace {
 
-/// A flood of messages must leave time for frames.
+/// Reading stops here even when the messages are cheap, so that a flood cannot fill the memory faster than it is
+/// handled.
 constexpr int MAX_READS_PER_POLL = 16;
 constexpr std::size_t READ_SIZE = 64 << 10;
 constexpr std::uint32_t LAST_PORT = 65535;
@@ -89,6 +90,10 @@ struct MessageSocket::Link : std::enable_shared_from_this<Link> {
     std::string outgoing;
     std::vector<char> incoming = std::vector<char>(READ_SIZE);
     MessageSplitter splitter;
+    /// Messages that have been read but not yet delivered, because their turn's time ran out.
+    std::deque<std::string> waiting;
+    long lastTurnDelivered = -1;
+    bool delivering = false;
 };
 
 MessageSocket::MessageSocket() {
@@ -124,7 +129,10 @@ bool MessageSocket::connected() const {
 }
 
 bool MessageSocket::busy() const {
-    if (!_link || _link->state == Link::State::Ended)
+    if (!_link || _link->state == Link::State::Ended || _link->delivering)
+        return false;
+    // Messages held back for the next turn wait for frames, not for the network.
+    if (!_link->waiting.empty())
         return false;
     std::error_code ignored;
     return !connected() || _link->socket.available(ignored) > 0;
@@ -162,14 +170,18 @@ void MessageSocket::finishConnecting(const std::shared_ptr<Link>& link) {
 }
 
 void MessageSocket::receive(const std::shared_ptr<Link>& link) {
+    // A listener that runs the loop itself, to wait for something, gets no message of this socket inside its own.
+    if (link->delivering)
+        return;
     for (int reads = 0; reads < MAX_READS_PER_POLL; ++reads) {
+        if (!deliver(link) || !link->waiting.empty())
+            return;
+
+        // Only with nothing waiting, so that the end of the stream is told after everything that came before it.
         std::error_code failure;
         const std::size_t size = link->socket.read_some(asio::buffer(link->incoming), failure);
-        for (const std::string& message : link->splitter.feed({link->incoming.data(), size})) {
-            onMessage.dispatch(message);
-            if (link != _link)
-                return;
-        }
+        for (std::string& message : link->splitter.feed({link->incoming.data(), size}))
+            link->waiting.push_back(std::move(message));
         if (!failure)
             continue;
 
@@ -180,6 +192,21 @@ void MessageSocket::receive(const std::shared_ptr<Link>& link) {
             finishClosing(link);
         return;
     }
+    deliver(link);
+}
+
+bool MessageSocket::deliver(const std::shared_ptr<Link>& link) {
+    link->delivering = true;
+    while (!link->waiting.empty() && (eventLoop().timeLeft() || link->lastTurnDelivered != eventLoop().turn())) {
+        const std::string message = std::move(link->waiting.front());
+        link->waiting.pop_front();
+        link->lastTurnDelivered = eventLoop().turn();
+        onMessage.dispatch(message);
+        if (link != _link)
+            break;
+    }
+    link->delivering = false;
+    return link == _link;
 }
 
 void MessageSocket::finishClosing(const std::shared_ptr<Link>& link) {

@@ -10,6 +10,9 @@ namespace vesko {
 
 /// A TCP connection that carries zero-terminated text messages. Nothing blocks, and every signal comes between
 /// frames, never inside the call that caused it. Make it with `std::make_shared`, so that a listener may drop it.
+///
+/// Messages are delivered in order while the loop's turn has time left; the rest wait for the next turn, and the end of
+/// the stream is told only after the last of them.
 class MessageSocket final : public Poller {
 public:
     MessageSocket();
@@ -40,6 +43,8 @@ private:
 
     void finishConnecting(const std::shared_ptr<Link>& link);
     void receive(const std::shared_ptr<Link>& link);
+    /// False when the link has been closed or replaced meanwhile.
+    bool deliver(const std::shared_ptr<Link>& link);
     void finishClosing(const std::shared_ptr<Link>& link);
 
     std::shared_ptr<Link> _link;

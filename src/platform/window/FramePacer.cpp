@@ -20,4 +20,8 @@ double FramePacer::awaitFrame(double secondsPerFrame) {
     return Seconds(now - std::exchange(_last, now)).count();
 }
 
+double FramePacer::realTime() {
+    return Seconds(Clock::now().time_since_epoch()).count();
+}
+
 } // namespace vesko

@@ -14,6 +14,9 @@ public:
     /// The same, when this frame comes `secondsPerFrame` after the one before.
     double awaitFrame(double secondsPerFrame);
 
+    /// Seconds of real time since some moment before, for whoever measures a turn of the loop.
+    static double realTime();
+
 private:
     using Clock = std::chrono::steady_clock;
     using Seconds = std::chrono::duration<double>;

@@ -67,6 +67,7 @@ std::optional<Failure> Runtime::run() {
         return failure;
 
     FramePacer pacer(FrameClock::FRAME);
+    eventLoop().setClock(&FramePacer::realTime);
     while (!_exited) {
         const double elapsed = pacer.awaitFrame(started() ? FrameClock::FRAME : STOPPED_TURN);
         ++_turns;

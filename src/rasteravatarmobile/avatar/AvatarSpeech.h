@@ -15,7 +15,7 @@ public:
     void usePremiumColors();
     /// Shows the line, `raisedBy` pixels higher than usual. Each line hides the bubble six seconds later, whatever has
     /// been said since, also while the avatar is still loading or is being refitted: a bubble whose hide were skipped
-    /// would stay up until the next line.
+    /// would stay up until the next line. A long line shows only its start, in a few lines, whatever it holds.
     void say(std::string_view text, std::uint32_t color, double raisedBy);
 
 private:

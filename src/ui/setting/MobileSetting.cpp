@@ -38,6 +38,7 @@ void MobileSetting::show() {
         return;
     }
     showChecks();
+    showPart(mPanel, "mc_notKept", false);
     VeskoEngine::i().hideLoading();
     mShown = true;
     VeskoEngine::i().showDialog(shared(this), true, true);
@@ -59,8 +60,11 @@ void MobileSetting::onButton(Event& event) {
         mMuteBGM = !mMuteBGM;
         showChecks();
     } else if (button == "btn_save") {
-        save();
-        shutDown();
+        // A full or read-only disk: the panel stays to say so, and another press tries again.
+        if (save())
+            shutDown();
+        else
+            showPart(mPanel, "mc_notKept", true);
     } else if (button == "btn_cancel") {
         shutDown();
     } else if (button == "btn_logout" || button == "btn_setting") {
@@ -71,12 +75,18 @@ void MobileSetting::onButton(Event& event) {
     }
 }
 
-void MobileSetting::save() {
-    saveField(SFX, mMuteSFX ? MUTED : ON);
-    saveField(BGM, mMuteBGM ? MUTED : ON);
+bool MobileSetting::save() {
+    const bool effectsKept = keep(SFX, mMuteSFX);
+    const bool musicKept = keep(BGM, mMuteBGM);
     IVeskoEngine& engine = VeskoEngine::i();
     engine.setSndBgm(!mMuteBGM);
     engine.setSndSfx(!mMuteSFX);
+    return effectsKept && musicKept;
+}
+
+bool MobileSetting::keep(std::string_view key, bool muted) {
+    const bool changed = (loadField(key) == MUTED) != muted;
+    return saveField(key, muted ? MUTED : ON) || !changed;
 }
 
 void MobileSetting::shutDown() {
@@ -89,8 +99,8 @@ std::string MobileSetting::loadField(std::string_view key) {
     return Util::getClientCookieValue(key);
 }
 
-void MobileSetting::saveField(std::string_view key, std::string_view value) {
-    Util::setClientCookieValue(key, value);
+bool MobileSetting::saveField(std::string_view key, std::string_view value) {
+    return Util::setClientCookieValue(key, value);
 }
 
 } // namespace vesko

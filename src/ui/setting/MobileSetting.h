@@ -12,12 +12,15 @@ public:
     void shutDown() override;
 
     static std::string loadField(std::string_view key);
-    static void saveField(std::string_view key, std::string_view value);
+    /// False when the value could not be written.
+    static bool saveField(std::string_view key, std::string_view value);
 
 private:
     void show();
     void onButton(Event& event);
-    void save();
+    /// False when a switch that was changed could not be written down: it holds only until the app ends.
+    bool save();
+    bool keep(std::string_view key, bool muted);
     void showChecks();
 
     std::shared_ptr<Sprite> mPanel;

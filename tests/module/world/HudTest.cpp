@@ -3,6 +3,7 @@
 #include "shell/IGameHost.h"
 #include "shell/Module.h"
 #include "shell/ScreenFactories.h"
+#include "support/LongTexts.h"
 #include "support/journey/WorldJourney.h"
 
 #include <gmock/gmock.h>
@@ -61,6 +62,33 @@ TEST_F(Hud, ALineIsSentOnceAndShownWhenItComesBack) {
     wait(0.5);
     EXPECT_THAT(linesSent(), ElementsAre("Call me  now?!", "Unheard"));
     EXPECT_FALSE(sees("avatar_mia/Bubble"));
+}
+
+TEST_F(Hud, ALongLineIsCutWhenTypedAndShownOnlyInPartWhenHeard) {
+    enterWorld();
+    auto pip = meet("pip");
+    tap("chat");
+    type(std::string(20'000, 'a'));
+    tap("btnSend");
+    ASSERT_TRUE(waitFor("avatar_mia/Bubble", 1));
+    EXPECT_THAT(linesSent(), ElementsAre(std::string(40, 'a')));
+    const std::string longest = "Do you want to come and play at my house";
+    pip->say(longest);
+    ASSERT_TRUE(waitFor("avatar_pip/Bubble", 1));
+    EXPECT_EQ(textOf("avatar_pip/Bubble"), longest) << "a line that can be typed is shown whole";
+    wait(6.5);
+
+    pip->say(repeatedTo("Once upon a time there was a very long line. ", 100 << 10));
+    ASSERT_TRUE(waitFor("avatar_pip/Bubble", 1));
+    EXPECT_THAT(textOf("avatar_pip/Bubble"), testing::StartsWith("Once upon a time"));
+    EXPECT_LT(textOf("avatar_pip/Bubble").size(), 200u);
+    shot("long chat");
+
+    // Emoji with more accents than a letter keeps.
+    pip->say(repeatedTo("\U0001F600\u0301\u0301\u0301\u0301\u0301\u0301 ", 100 << 10));
+    wait(0.5);
+    EXPECT_THAT(textOf("avatar_pip/Bubble"), testing::StartsWith("\U0001F600\u0301\u0301\u0301 \U0001F600"));
+    shot("accented chat");
 }
 
 TEST_F(Hud, AHalfTypedLineIsNotSentWhenADialogComesUp) {

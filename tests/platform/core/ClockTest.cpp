@@ -95,6 +95,38 @@ TEST_F(Clocks, ATweenThatIsRemovedOrLosesItsTargetDoesNotComplete) {
     EXPECT_EQ(log, "");
 }
 
+TEST_F(Clocks, TweensAndPerFrameCallsAreFoundByTargetAndOwnerAmongMany) {
+    std::vector<std::shared_ptr<Ball>> balls(1000);
+    for (auto& other : balls) {
+        other = std::make_shared<Ball>();
+        frameClock().tween(owner, other, 1).x(10);
+        frameClock().addPerFrame(other.get(), &Ball::roll);
+    }
+    frameClock().tween(owner, ball, 1).x(10).onComplete(note('a'));
+    frameClock().tween(owner, ball, 2).to(ball->position, 5).onComplete(note('b'));
+    EXPECT_TRUE(frameClock().isTweening(ball.get()));
+    EXPECT_FALSE(frameClock().hasPerFrame(ball.get(), &Ball::roll));
+
+    frameClock().removeTweens(ball.get());
+    frameClock().removePerFrame(balls[1].get(), &Ball::roll);
+    EXPECT_FALSE(frameClock().isTweening(ball.get()));
+    EXPECT_TRUE(frameClock().isTweening(balls[0].get()));
+    EXPECT_FALSE(frameClock().hasPerFrame(balls[1].get(), &Ball::roll));
+    EXPECT_TRUE(frameClock().hasPerFrame(balls[2].get(), &Ball::roll));
+
+    runFor(1.5);
+    EXPECT_EQ(log, "");
+    EXPECT_EQ(ball->x(), 0);
+    EXPECT_EQ(balls[1]->x(), 10);
+    EXPECT_GT(balls[2]->x(), 10.4);
+    EXPECT_FALSE(frameClock().isTweening(balls[0].get()));
+
+    // An object made where a gone one was is not taken for it.
+    balls[3].reset();
+    const auto newcomer = std::make_shared<Ball>();
+    EXPECT_FALSE(frameClock().hasPerFrame(newcomer.get(), &Ball::roll));
+}
+
 TEST_F(Clocks, InTheBackgroundOnlyTimersGoOnAndNothingCatchesUp) {
     frameClock().addPerFrame(ball.get(), &Ball::roll);
     frameClock().addPerFrame(ball.get(), &Ball::roll);

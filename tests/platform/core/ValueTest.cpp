@@ -48,6 +48,45 @@ TEST(Utf8, ValidTextRoundTripsAndBrokenTextIsRecognised) {
     EXPECT_EQ(utf8::decode("\xE2z"), U"\uFFFDz");
 }
 
+TEST(Utf8, TextIsShortenedBetweenCharactersAndClusters) {
+    struct Case {
+        std::string text;
+        std::size_t count;
+        std::string shown;
+    };
+    const std::string e = "e\u0301";
+    const std::string family = "\U0001F469\u200D\U0001F467";
+    const Case cases[] = {
+        {"hello", 9, "hello"},
+        {"hello", 3, "hel"},
+        {"h\u00E9llo", 2, "h\u00E9"},
+        {"\U0001F600\U0001F600\U0001F600", 2, "\U0001F600\U0001F600"},
+        // A letter and its accent stay together, or go together.
+        {"a" + e + "b", 2, "a"},
+        {"a" + e + "b", 3, "a" + e},
+        {"ab" + family, 4, "ab"},
+        {"\U0001F44D\U0001F3FD!", 1, "\U0001F44D"},
+        {"\U0001F44D\U0001F3FD!", 2, "\U0001F44D\U0001F3FD"},
+        // One cluster longer than the whole is cut inside, as nothing else can be shown.
+        {family, 2, "\U0001F469\u200D"},
+        // No letter carries more than three marks.
+        {"e\u0301\u0302\u0303\u0304\u0305z", 9, "e\u0301\u0302\u0303z"},
+        {"\xFF\xFE"
+         "ab",
+         3,
+         "\xFF\xFE"
+         "a"},
+    };
+    for (const Case& test : cases)
+        EXPECT_EQ(utf8::shortened(test.text, test.count, 3), test.shown) << test.text << " " << test.count;
+
+    // A hundred thousand accents cost what a few do.
+    std::string stacked = "\U0001F600";
+    for (int accent = 0; accent < 100'000; ++accent)
+        stacked += "\u0301";
+    EXPECT_EQ(utf8::shortened(stacked, 10, 3), "\U0001F600\u0301\u0301\u0301");
+}
+
 TEST(Geometry, TransformsApplyInOrderAndInvert) {
     const Matrix m = Matrix::scaling(-2, 1).then(Matrix::rotation(toRadians(90))).then(Matrix::translation(10, 0));
     EXPECT_LT(distance(m.apply({1, 3}), {7, -2}), 1e-9);

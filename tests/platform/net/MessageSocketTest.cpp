@@ -49,6 +49,7 @@ struct Sockets : AppTest {
     }
 
     asio::io_context context;
+    double now = 0;
     tcp::acceptor listener{context, {asio::ip::address_v4::loopback(), 0}};
     std::shared_ptr<MessageSocket> socket = std::make_shared<MessageSocket>();
     Lines heard;
@@ -78,6 +79,43 @@ TEST_F(Sockets, AHugeMessageIsSentWithoutBlockingAndDroppedWhenReceived) {
         asio::write(peer, asio::buffer(received));
     });
     EXPECT_EQ(hear(2), (Lines{"connect", "next"}));
+}
+
+TEST_F(Sockets, AFloodIsSpreadOverTurnsEachMessageOnceInOrderWithTheCloseLast) {
+    tcp::socket peer = connect();
+    heard.clear();
+    // Every message takes three milliseconds of the loop's own clock.
+    eventLoop().setClock([this] { return now; });
+    socket->onMessage.add(&owner, [this](std::string_view text) {
+        now += 0.003;
+        if (text != "4")
+            return;
+        // A listener that waits by running the loop gets nothing of this socket inside its own call.
+        const std::size_t before = heard.size();
+        eventLoop().step(FrameClock::FRAME);
+        EXPECT_EQ(heard.size(), before);
+    });
+    asio::write(peer, asio::buffer("0\0"
+                                   "1\0"
+                                   "2\0"
+                                   "3\0"
+                                   "4\0"
+                                   "5\0"
+                                   "6\0"
+                                   "7\0"
+                                   "8\0"
+                                   "9\0"s));
+    peer.close();
+
+    std::vector<Lines> turns;
+    while (turns.size() < 10 && std::ranges::find(heard, "close") == heard.end()) {
+        heard.clear();
+        eventLoop().step(FrameClock::FRAME);
+        turns.push_back(heard);
+        // What waits for the next turn waits for a frame, not for the network.
+        EXPECT_FALSE(eventLoop().busy());
+    }
+    EXPECT_EQ(turns, (std::vector<Lines>{{"0", "1", "2"}, {"3", "4", "5"}, {"6", "7", "8"}, {"9", "close"}}));
 }
 
 TEST_F(Sockets, ABrokenConnectionRaisesTheErrorAndThenTheClose) {
