@@ -14,7 +14,6 @@ namespace vesko::bench {
 
 namespace {
 
-constexpr const char* HOST = "127.0.66.1";
 /// The part of the floor that is on screen, so that nobody is left out of a frame.
 constexpr IntRect FLOOR{50, 540, 924, 170};
 
@@ -25,16 +24,16 @@ std::filesystem::path makeDataDir() {
     return pattern;
 }
 
-devserver::Options serverOptions() {
+devserver::Options serverOptions(const std::string& host) {
     devserver::Options options;
-    options.host = HOST;
+    options.host = host;
     return options;
 }
 
-Options clientOptions(const std::filesystem::path& dataDir) {
+Options clientOptions(const std::filesystem::path& dataDir, const std::string& host) {
     Options options;
-    options.loginHosts = {HOST};
-    options.contentUrl = fmt::format("http://{}:{}", HOST, serverOptions().webPort);
+    options.loginHosts = {host};
+    options.contentUrl = fmt::format("http://{}:{}", host, serverOptions(host).webPort);
     options.dataDir = dataDir;
     return options;
 }
@@ -45,8 +44,10 @@ const AvatarRegistry& avatarsInRoom() {
 
 } // namespace
 
-CrowdedRoom::CrowdedRoom(int avatars)
-    : _dataDir(makeDataDir()), _server(serverOptions()), _app(clientOptions(_dataDir), App::Display::Offscreen) {
+CrowdedRoom::CrowdedRoom(int avatars, const std::string& host)
+    : _dataDir(makeDataDir()),
+      _server(serverOptions(host)),
+      _app(clientOptions(_dataDir, host), App::Display::Offscreen) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     chance().seed(1);
     _driver.setPeer([this](double seconds) { _server.step(seconds); });

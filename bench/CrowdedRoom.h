@@ -9,8 +9,9 @@ namespace vesko::bench {
 /// The real client, offscreen, logged in to a stand-in world and standing in its first room among a crowd.
 class CrowdedRoom {
 public:
-    /// `avatars` counts the player's. Throws std::runtime_error when the client does not get there.
-    explicit CrowdedRoom(int avatars);
+    /// `avatars` counts the player's. Each benchmark that may run beside others has a `host` of its own. Throws
+    /// std::runtime_error when the client does not get there.
+    explicit CrowdedRoom(int avatars, const std::string& host = "127.0.66.1");
     ~CrowdedRoom();
 
     /// Sends everybody who stands still on to another point of the screen, through the connection's own dispatch.
@@ -20,6 +21,7 @@ public:
     /// Runs frames until `done`, for at most `seconds` of the game's time.
     void waitUntil(const std::function<bool()>& done, double seconds = 30);
 
+    devserver::Server& server() { return _server; }
     drive::Driver& driver() { return _driver; }
 
 private:

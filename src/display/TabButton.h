@@ -11,11 +11,11 @@ public:
         : Button(std::move(upTexture), "", std::move(downTexture)) {}
 
     bool isOn() const { return _isOn; }
-    void setIsOn(bool on) { _isOn = on; }
+    void setIsOn(bool on) { changeTo(_isOn, on); }
 
 protected:
     bool showsDownTexture() const override { return _isOn || isPressed(); }
-    void onTriggered() override { _isOn = true; }
+    void onTriggered() override { setIsOn(true); }
 
 private:
     bool _isOn = false;

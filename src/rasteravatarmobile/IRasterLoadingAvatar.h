@@ -10,8 +10,8 @@ namespace vesko {
 ///     loader->addEventListener(RasterAvatarModuleEvent::AVATAR_LOADED, this, &World::onAvatarLoaded);
 ///     loader->start();
 ///
-/// A started loader keeps itself alive until it has sent `AVATAR_LOADED`, which it always does, and never inside
-/// `start`. From then on the avatar belongs to whoever holds it.
+/// A started loader keeps itself alive until it has sent `AVATAR_LOADED`, which it always does unless it is destroyed
+/// first, and never inside `start`. From then on the avatar belongs to whoever holds it.
 class IRasterLoadingAvatar : public EventDispatcher {
 public:
     /// The same object from the start, so it can go on screen at once; it shows only its name plate until it is loaded.
@@ -27,6 +27,8 @@ public:
     virtual void start() = 0;
     /// Turns true only after the listeners of `AVATAR_LOADED` have returned.
     virtual bool isLoaded() const = 0;
+    /// Stops the downloads that nobody else waits for, and sends nothing more. The avatar is torn down, if it can be.
+    virtual void destroy() = 0;
 
     /// Sheets never go through the shared batch loader, and a loader keeps no default set.
     bool allLoaded() const { return false; }

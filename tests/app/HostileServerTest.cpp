@@ -8,6 +8,7 @@
 #include "client/shop/ShopServerEvent.h"
 #include "client/user/UserModuleServerEvent.h"
 #include "platform/core/EventLoop.h"
+#include "platform/core/FrameClock.h"
 #include "platform/window/Runtime.h"
 #include "support/FuzzRun.h"
 #include "support/LongTexts.h"
@@ -64,6 +65,24 @@ protected:
     void openPanel(std::string_view button, double settling = 1.5) {
         tap(button);
         wait(settling);
+    }
+
+    /// Players of every look come and go faster than their art arrives; now and then one comes twice without leaving.
+    void floodWithJoins(int pairs) {
+        using devserver::Element;
+        const std::vector<Element>& accounts = standIn.world().section("accounts").children();
+        for (int pair = 0; pair < pairs; ++pair) {
+            devserver::Account look = *standIn.world().findAccount(accounts[pair % accounts.size()].attribute("name"));
+            look.name = "crowd" + std::to_string(pair % 100);
+            standIn.push(Element("rm.jn.usr")
+                             .with("rn", GlobalConst::ROOM_GAMECENTER)
+                             .wrap("usr", look.toElement(100 + pair * 37 % 800, 600)));
+            if (pair % 7 != 0)
+                standIn.push(Element("rm.lf.usr").with("id", look.name).with("rn", GlobalConst::ROOM_GAMECENTER));
+            if (pair % 25 == 0)
+                wait(FrameClock::FRAME);
+        }
+        wait(1.5);
     }
 
     void enterShowLobby() {
@@ -146,6 +165,11 @@ protected:
              [](HostileServer& test) {
                  test.enterWorld(MIA);
                  test.openPanel("btnPlayGames");
+             }},
+            {"join flood",
+             [](HostileServer& test) {
+                 test.enterWorld(MIA);
+                 test.floodWithJoins(1000);
              }},
             {"show lobby", [](HostileServer& test) { test.enterShowLobby(); }},
             {"show",

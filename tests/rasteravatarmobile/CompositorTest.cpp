@@ -170,6 +170,17 @@ TEST_F(CompositorTest, FullCostumesTakeTheSkinToneByExactColourOnce) {
     EXPECT_EQ(worn("FULL", Gender::Female, 2)[0], 0xFF000000);
     EXPECT_EQ(worn("FULP", Gender::Male, 1), drawn);
     EXPECT_EQ(worn("FULL", Gender::Male, 1, 2), drawn);
+
+    // A crowd in one costume shares one recoloured sheet for each skin tone.
+    const auto sheetOf = [&](int tone) {
+        RasterAvatarItem costume;
+        costume.setType("FULT");
+        costume.setSkinTone(tone);
+        costume.setBitmap(picture);
+        return costume.bitmap();
+    };
+    EXPECT_EQ(sheetOf(1), sheetOf(1));
+    EXPECT_NE(sheetOf(1), sheetOf(0));
 }
 
 } // namespace

@@ -278,6 +278,9 @@ TEST_F(RasterAvatarTest, ARefitKeepsTheOldPictureUntilTheNewOneIsReadyAndThenIts
     watchRefits(*avatar);
     avatar->flip(-1);
     avatar->setFilter(GlowFilter{});
+    // Whatever is put on the avatar as the refit is announced, the bubble stays on top.
+    avatar->addEventListener(RasterAvatarModuleEvent::AVATAR_LOADED, &owner,
+                             [&avatar] { avatar->avatar()->addChild(std::make_shared<Sprite>()); });
 
     avatar->addUserAssetList({jacket, served("hoops", "EARR", {RED}), served("rocket", "AIR2", {GREEN})});
     EXPECT_EQ(namesOf(user->avatar->userAssetsList), "jacket rocket");
@@ -293,6 +296,7 @@ TEST_F(RasterAvatarTest, ARefitKeepsTheOldPictureUntilTheNewOneIsReadyAndThenIts
     EXPECT_EQ(avatar->image()->bounds(), (Rect{-25, -46, 36, 56}));
     EXPECT_EQ(avatar->image()->filter(), Filter(GlowFilter{}));
     EXPECT_FALSE(avatar->image()->touchable());
+    EXPECT_TRUE(bubbleOf(*avatar));
 
     avatar->setFrame("JCKT", 1);
     avatar->draw();

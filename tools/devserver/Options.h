@@ -13,6 +13,8 @@ struct Options {
     int webPort = 8090;
     std::filesystem::path dataFile;
     std::filesystem::path contentFolder;
+    /// What the players' pictures are drawn from.
+    std::filesystem::path avatarSources;
     /// Whether scripted players come and act of their own accord. Tests prefer an empty world.
     bool lively = false;
     unsigned seed = 1;

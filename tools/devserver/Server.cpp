@@ -80,6 +80,15 @@ std::vector<Session*> Server::playersIn(std::string_view room) const {
     return players;
 }
 
+std::vector<Spot> Server::spotsIn(std::string_view room, const Session* except) const {
+    std::vector<Spot> spots;
+    for (const Session* player : playersIn(room)) {
+        if (player != except)
+            spots.push_back({player->x, player->y});
+    }
+    return spots;
+}
+
 void Server::tellRoom(std::string_view room, const Element& message, const Session* except) const {
     const std::string text = message.toXml();
     for (Session* player : playersIn(room)) {

@@ -68,6 +68,8 @@ public:
     /// The session in which that player is online; null when there is none.
     Session* findPlayer(std::string_view name) const;
     std::vector<Session*> playersIn(std::string_view room) const;
+    /// Where those in the room stand, or are walking to, but for `except`.
+    std::vector<Spot> spotsIn(std::string_view room, const Session* except = nullptr) const;
     /// Does nothing for the empty name.
     void tellRoom(std::string_view room, const Element& message, const Session* except = nullptr) const;
 

@@ -81,8 +81,12 @@ Element RoomInfo::toElement() const {
 WorldData::WorldData(const std::filesystem::path& file) : _document(readDocument(file)) {
     for (const Element& row : section("servers").children())
         servers.push_back({row.attribute("name"), row.number("port"), row.number("free"), row.attribute("region")});
-    for (const Element& row : section("rooms").children())
-        rooms[row.attribute("name")] = {row.attribute("name"), row.number("x"), row.number("y")};
+    for (const Element& row : section("rooms").children()) {
+        RoomInfo& room = rooms[row.attribute("name")] = {row.attribute("name"), row.number("x"), row.number("y")};
+        for (const Element& area : row.children())
+            room.floor.push_back(
+                {area.number("left"), area.number("top"), area.number("right"), area.number("bottom")});
+    }
     for (const Element& row : section("items").children())
         addItem(row);
     for (const Element& row : section("accounts").children())

@@ -56,11 +56,27 @@ struct Account {
     Element toElement(int x = 0, int y = 0) const;
 };
 
-struct RoomInfo {
-    std::string name;
-    /// Where a player arrives.
+/// Where an avatar stands: at its feet, in room coordinates.
+struct Spot {
     int x = 0;
     int y = 0;
+};
+
+/// A box of open floor, with nothing standing in front of it that could hide an avatar there.
+struct FloorArea {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
+struct RoomInfo {
+    std::string name;
+    /// The entry, where a player arrives when nobody stands there.
+    int x = 0;
+    int y = 0;
+    /// Where else players may be put. Without any, everyone arrives at the entry.
+    std::vector<FloorArea> floor;
 
     /// As "rm".
     Element toElement() const;

@@ -58,6 +58,7 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     program.add_option("--data", options.dataFile, "The file of accounts, items and rooms");
     program.add_option("--content", options.contentFolder, "The folder that the content server serves");
+    program.add_option("--avatars", options.avatarSources, "The avatar sources that players' pictures are drawn from");
     program.add_option("--seed", options.seed, "Makes the scripted players repeat themselves");
     program.add_flag("--empty", empty, "Leaves out the players who come of their own accord");
 

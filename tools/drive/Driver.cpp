@@ -67,6 +67,8 @@ void Driver::step() {
         _cost.longest = _frame;
         _cost.longestFrame = _cost.frames;
     }
+    if (_afterFrame)
+        _afterFrame();
 }
 
 void Driver::wait(double seconds) {

@@ -20,6 +20,8 @@ class Driver {
 public:
     /// A server in this process: it is called with the seconds that have passed, often 0, and serves what has come.
     void setPeer(std::function<void(double)> peer) { _peer = std::move(peer); }
+    /// Called at the end of every frame, once the network has settled.
+    void setAfterFrame(std::function<void()> call) { _afterFrame = std::move(call); }
 
     void step();
     /// As fast as the machine allows.
@@ -61,6 +63,7 @@ private:
     std::chrono::nanoseconds _frame{};
 
     std::function<void(double)> _peer = [](double) {};
+    std::function<void()> _afterFrame;
     /// Something never finished; it is not waited for again until the network has been quiet.
     bool _stalled = false;
 };

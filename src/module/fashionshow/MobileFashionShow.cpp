@@ -94,7 +94,6 @@ void MobileFashionShow::buildNext() {
 }
 
 void MobileFashionShow::onWidgetsBuilt() {
-    _stage->makeButtons([this] { onExitButton(); }, [this](int pose) { _posing->onPoseIcon(pose); });
     _context.stageTV->setPosition(STAGE_TV_AT.x, STAGE_TV_AT.y);
     VeskoEngine::i().worldLayer()->addSprite(_context.stageTV, WorldLayer::LAYER_AVATAR_BELOW);
 
@@ -123,6 +122,8 @@ void MobileFashionShow::setUpStage() {
         start->addEventListener(DisplayEvent::TRIGGERED, _flow.get(), &ShowFlow::onHostStart);
         start->setVisible(false);
     }
+    // The way out comes with the stage, not before it.
+    _stage->makeButtons([this] { onExitButton(); }, [this](int pose) { _posing->onPoseIcon(pose); });
     _context.gameState = FashionShowState::WAITING_FOR_MORE_USERS;
     if (const auto hint = status.multiThemeExplanation())
         hint->setVisible(false);

@@ -56,6 +56,7 @@ void ShowPosing::setUp() {
     _marker->setSoundManager(_context.sounds);
     _marker->setFailCallBack([this] { onFailedToPose(); });
     _marker->addEventListener(EventType::POSE_ENABLED, this, [this] {
+        // Only while posing, and only for one who plays: icons put away when the posing time ran out stay away.
         if (_context.plays(ShowStage::ownUser()) && _context.gameState == FashionShowState::USERS_POSING)
             _stage.setEnablePoseIcons(true, true);
     });

@@ -88,6 +88,9 @@ void RoomOccupants::stopLoading(const std::string& userId) {
 }
 
 void RoomOccupants::removeAvatar(const std::string& userId) {
+    // Nobody is going to see the art that is still on its way.
+    if (const auto loading = _loaders.find(userId); loading != _loaders.end())
+        loading->second->destroy();
     stopLoading(userId);
     IVeskoEngine& engine = VeskoEngine::i();
     const auto avatar = isOwn(userId) ? engine.selfAvatar() : find(userId);

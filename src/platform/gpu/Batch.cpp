@@ -4,6 +4,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <tuple>
+
 namespace vesko {
 
 namespace {
@@ -57,13 +59,69 @@ void Batch::begin(int width, int height, std::uint32_t background) {
 }
 
 void Batch::add(TextureBase& texture, const IntRect& clip, const ColorMatrixFilter& colors, const Corners& corners) {
-    if (&texture != _texture.get() || clip != _clip || colors != _colors || _quads.size() == MOST_QUADS) {
+    if (_pictureTexture != 0 || &texture != _texture.get() || clip != _clip || colors != _colors ||
+        _quads.size() == MOST_QUADS) {
         flush();
         _texture = texture.shared_from_this();
+        _pictureTexture = 0;
         _clip = clip;
         _colors = colors;
     }
     _quads.push_back(corners);
+}
+
+void Batch::beginPicture(Picture& picture, int width, int height) {
+    flush();
+    if (picture.framebuffer == 0) {
+        glGenTextures(1, &picture.texture);
+        glGenFramebuffers(1, &picture.framebuffer);
+    }
+    if (picture.width != width || picture.height != height) {
+        glBindTexture(GL_TEXTURE_2D, picture.texture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glBindFramebuffer(GL_FRAMEBUFFER, picture.framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture.texture, 0);
+        picture.width = width;
+        picture.height = height;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, picture.framebuffer);
+    _frameSize = {_width, _height};
+    _width = width;
+    _height = height;
+    glViewport(0, 0, width, height);
+    glScissor(0, 0, width, height);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Batch::endPicture() {
+    flush();
+    _texture.reset();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    std::tie(_width, _height) = _frameSize.value_or(std::pair{_width, _height});
+    _frameSize.reset();
+    glViewport(0, 0, _width, _height);
+}
+
+void Batch::addPicture(const Picture& picture, const IntRect& clip, const Corners& corners) {
+    if (picture.texture != _pictureTexture || clip != _clip || _colors != ColorMatrixFilter() ||
+        _quads.size() == MOST_QUADS) {
+        flush();
+        _texture.reset();
+        _pictureTexture = picture.texture;
+        _clip = clip;
+        _colors = {};
+    }
+    _quads.push_back(corners);
+}
+
+void Batch::forget(const Picture& picture) {
+    glDeleteFramebuffers(1, &picture.framebuffer);
+    glDeleteTextures(1, &picture.texture);
 }
 
 void Batch::end() {
@@ -86,8 +144,16 @@ Bitmap Batch::readPixels() const {
 }
 
 void Batch::flush() {
-    if (!_quads.empty() && _textures.bind(*_texture)) {
-        const Shader& shader = _colors == ColorMatrixFilter() ? _plainShader : _matrixShader;
+    const auto bind = [this] {
+        if (_pictureTexture == 0)
+            return _texture && _textures.bind(*_texture);
+        glBindTexture(GL_TEXTURE_2D, _pictureTexture);
+        return true;
+    };
+    if (!_quads.empty() && bind()) {
+        const Shader& shader = _frameSize                       ? _pictureShader
+                               : _colors == ColorMatrixFilter() ? _plainShader
+                                                                : _matrixShader;
         shader.use(_width, _height, _colors);
         glScissor(_clip.x, _height - _clip.bottom(), _clip.width, _clip.height);
         glBufferData(GL_ARRAY_BUFFER, _quads.size() * sizeof(Corners), _quads.data(), GL_STREAM_DRAW);

@@ -5,6 +5,8 @@
 #include "platform/gpu/UploadedTextures.h"
 
 #include <cstdint>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace vesko {
@@ -29,11 +31,28 @@ public:
     /// Top left, top right, bottom left, bottom right.
     using Corners = std::array<Vertex, 4>;
 
+    /// Pixels that the GPU draws for itself and keeps until its context ends, in the byte order of a texture.
+    struct Picture {
+        unsigned texture = 0;
+        unsigned framebuffer = 0;
+        int width = 0;
+        int height = 0;
+    };
+
     Batch();
 
     void begin(int width, int height, std::uint32_t background);
     void add(TextureBase& texture, const IntRect& clip, const ColorMatrixFilter& colors, const Corners& corners);
     void end();
+
+    /// What is added from here to `endPicture` goes into `picture`, cleared to `width` by `height` clear pixels,
+    /// instead of into the frame. Only plain colours can be added to a picture.
+    void beginPicture(Picture& picture, int width, int height);
+    void endPicture();
+    /// A picture on the frame; corners on whole pixels put each pixel where it was drawn.
+    void addPicture(const Picture& picture, const IntRect& clip, const Corners& corners);
+    /// Deletes the picture's GL objects.
+    static void forget(const Picture& picture);
 
     int drawCalls() const { return _drawCalls; }
     Bitmap readPixels() const;
@@ -43,13 +62,18 @@ private:
 
     Shader _plainShader{false};
     Shader _matrixShader{true};
+    Shader _pictureShader{false, true};
     UploadedTextures _textures;
     int _width = 0;
     int _height = 0;
     int _drawCalls = 0;
+    /// The frame's size while a picture is drawn.
+    std::optional<std::pair<int, int>> _frameSize;
 
     std::vector<Corners> _quads;
     std::shared_ptr<TextureBase> _texture;
+    /// Drawn from instead, when it is not 0.
+    unsigned _pictureTexture = 0;
     IntRect _clip;
     ColorMatrixFilter _colors;
 };

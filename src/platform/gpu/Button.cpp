@@ -36,9 +36,9 @@ TextField& Button::caption() {
 }
 
 void Button::setEnabled(bool enabled) {
-    _enabled = enabled;
+    changeTo(_enabled, enabled);
     if (!enabled)
-        _finger.reset();
+        letGo();
 }
 
 Rect Button::boundsThrough(const Matrix& matrix) const {
@@ -70,17 +70,27 @@ Rect Button::face() const {
     return _up ? Rect{0, 0, _up->width(), _up->height()} : Rect{};
 }
 
+void Button::letGo() {
+    const bool wasPressed = isPressed();
+    _finger.reset();
+    if (wasPressed)
+        DrawnChanges::note();
+}
+
 void Button::followTouch(const Touch& touch) {
+    const bool wasPressed = isPressed();
     if (touch.began() && _enabled)
         _finger = touch.id;
     if (_finger != touch.id)
         return;
 
     _fingerNear = stageBounds().inflated(SLIP, SLIP).contains(touch.position);
+    if (isPressed() != wasPressed)
+        DrawnChanges::note();
     if (!touch.ended())
         return;
 
-    _finger.reset();
+    letGo();
     if (_fingerNear && !touch.cancelled && touchable()) {
         onTriggered();
         dispatchEvent(DisplayEvent::TRIGGERED);

@@ -18,9 +18,9 @@ public:
 
     /// It gives the button its size.
     const std::shared_ptr<Texture>& upTexture() const { return _up; }
-    void setUpTexture(std::shared_ptr<Texture> texture) { _up = std::move(texture); }
+    void setUpTexture(std::shared_ptr<Texture> texture) { changeTo(_up, std::move(texture)); }
     const std::shared_ptr<Texture>& downTexture() const { return _down; }
-    void setDownTexture(std::shared_ptr<Texture> texture) { _down = std::move(texture); }
+    void setDownTexture(std::shared_ptr<Texture> texture) { changeTo(_down, std::move(texture)); }
 
     std::string text() const;
     void setText(std::string text);
@@ -41,10 +41,11 @@ protected:
     virtual bool showsDownTexture() const { return isPressed(); }
     /// Runs just before the listeners of `TRIGGERED`.
     virtual void onTriggered() {}
-    void onStageChanged(bool /*onStage*/) override { _finger.reset(); }
+    void onStageChanged(bool /*onStage*/) override { letGo(); }
 
 private:
     Rect face() const;
+    void letGo();
     void followTouch(const Touch& touch);
 
     std::shared_ptr<Texture> _up;

@@ -5,24 +5,30 @@
 namespace vesko {
 
 void DisplayObject::setPosition(double x, double y) {
-    _x = x;
-    _y = y;
+    setX(x);
+    setY(y);
 }
 
 void DisplayObject::setWidth(double width) {
+    const double before = _scaleX;
     _scaleX = std::copysign(1.0, _scaleX);
     if (const double unscaled = bounds().width; unscaled > 0)
         _scaleX *= std::max(0.0, width) / unscaled;
+    if (_scaleX != before)
+        DrawnChanges::note();
 }
 
 void DisplayObject::setHeight(double height) {
+    const double before = _scaleY;
     _scaleY = std::copysign(1.0, _scaleY);
     if (const double unscaled = bounds().height; unscaled > 0)
         _scaleY *= std::max(0.0, height) / unscaled;
+    if (_scaleY != before)
+        DrawnChanges::note();
 }
 
 void DisplayObject::setAlpha(double alpha) {
-    _alpha = alpha > 0 ? std::min(alpha, 1.0) : 0;
+    changeTo(_alpha, alpha > 0 ? std::min(alpha, 1.0) : 0.0);
 }
 
 Sprite* DisplayObject::parent() const {
@@ -79,7 +85,7 @@ DisplayObject* DisplayObject::hitTest(Point point) {
 }
 
 void DisplayObject::dispose() {
-    _filter = {};
+    setFilter({});
     cancelPending();
     removeEventListeners();
 }

@@ -4,6 +4,7 @@
 #include "platform/core/EventDispatcher.h"
 #include "platform/core/Geometry.h"
 #include "platform/gpu/DisplayEvent.h"
+#include "platform/gpu/DrawnChanges.h"
 #include "platform/gpu/Filter.h"
 
 #include <string>
@@ -24,26 +25,29 @@ public:
 
     double x() const { return _x; }
     double y() const { return _y; }
-    void setX(double x) { _x = x; }
-    void setY(double y) { _y = y; }
+    void setX(double x) { changeTo(_x, x); }
+    void setY(double y) { changeTo(_y, y); }
     Point position() const { return {_x, _y}; }
     void setPosition(double x, double y);
 
     double scaleX() const { return _scaleX; }
     double scaleY() const { return _scaleY; }
-    void setScaleX(double scale) { _scaleX = scale; }
-    void setScaleY(double scale) { _scaleY = scale; }
-    void setScale(double scale) { _scaleX = _scaleY = scale; }
+    void setScaleX(double scale) { changeTo(_scaleX, scale); }
+    void setScaleY(double scale) { changeTo(_scaleY, scale); }
+    void setScale(double scale) {
+        setScaleX(scale);
+        setScaleY(scale);
+    }
 
     /// In radians, clockwise.
     double rotation() const { return _rotation; }
-    void setRotation(double radians) { _rotation = radians; }
+    void setRotation(double radians) { changeTo(_rotation, radians); }
 
     double pivotX() const { return _pivot.x; }
     double pivotY() const { return _pivot.y; }
-    void setPivot(double x, double y) { _pivot = {x, y}; }
+    void setPivot(double x, double y) { changeTo(_pivot, Point{x, y}); }
     /// Puts the pivot in the middle of the object's own bounds.
-    void centerPivot() { _pivot = localBounds().center(); }
+    void centerPivot() { changeTo(_pivot, localBounds().center()); }
 
     /// The size of `bounds()`. Writing it changes the scale; a mirrored object stays mirrored.
     double width() const { return bounds().width; }
@@ -55,17 +59,17 @@ public:
     double alpha() const { return _alpha; }
     void setAlpha(double alpha);
     bool visible() const { return _visible; }
-    virtual void setVisible(bool visible) { _visible = visible; }
+    virtual void setVisible(bool visible) { changeTo(_visible, visible); }
     /// When false, neither the object nor anything inside it is hit by a touch.
     bool touchable() const { return _touchable; }
     void setTouchable(bool touchable) { _touchable = touchable; }
 
     /// Applies to everything inside the object too. `setFilter({})` takes it off.
     const Filter& filter() const { return _filter; }
-    void setFilter(Filter filter) { _filter = std::move(filter); }
+    void setFilter(Filter filter) { changeTo(_filter, std::move(filter)); }
     /// Adds the object's light to what lies behind it, instead of covering it.
     bool additive() const { return _additive; }
-    void setAdditive(bool additive) { _additive = additive; }
+    void setAdditive(bool additive) { changeTo(_additive, additive); }
 
     Sprite* parent() const;
     /// Null while the object is not on a stage.

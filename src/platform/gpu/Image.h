@@ -11,11 +11,11 @@ public:
     explicit Image(std::shared_ptr<Texture> texture = nullptr) : _texture(std::move(texture)) {}
 
     const std::shared_ptr<Texture>& texture() const { return _texture; }
-    void setTexture(std::shared_ptr<Texture> texture) { _texture = std::move(texture); }
+    void setTexture(std::shared_ptr<Texture> texture) { changeTo(_texture, std::move(texture)); }
 
     /// The tint, 0xRRGGBB, by which the pixels are multiplied.
     std::uint32_t color() const { return _color; }
-    void setColor(std::uint32_t rgb) { _color = rgb; }
+    void setColor(std::uint32_t rgb) { changeTo(_color, rgb); }
 
     Rect boundsThrough(const Matrix& matrix) const override;
     void draw(Renderer& renderer) override;

@@ -10,7 +10,7 @@ public:
     Quad(double width, double height, std::uint32_t rgb) : _area{0, 0, width, height}, _color(rgb) {}
 
     std::uint32_t color() const { return _color; }
-    void setColor(std::uint32_t rgb) { _color = rgb; }
+    void setColor(std::uint32_t rgb) { changeTo(_color, rgb); }
 
     Rect boundsThrough(const Matrix& matrix) const override { return matrix.bounds(_area); }
     void draw(Renderer& renderer) override;

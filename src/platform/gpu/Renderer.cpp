@@ -2,7 +2,9 @@
 
 #include "platform/core/Number.h"
 #include "platform/gpu/Batch.h"
+#include "platform/gpu/FontRegistry.h"
 #include "platform/gpu/Stage.h"
+#include "platform/gpu/TextField.h"
 #include "platform/gpu/Texture.h"
 #include "platform/gpu/TextureBase.h"
 
@@ -20,6 +22,14 @@ struct GlowRing {
 constexpr std::array<GlowRing, 2> GLOW_RINGS{{{1.0, 0.25, 22.5}, {0.5, 0.6, 0}}};
 constexpr int GLOW_POINTS = 8;
 
+/// Room around a kept glow's picture for the smoothing at its edges.
+constexpr int GLOW_MARGIN = 2;
+/// A glowing text larger than this is drawn as it is, each time.
+constexpr int LARGEST_KEPT_GLOW = 512 * 512;
+
+constexpr std::uint64_t FINGERPRINT_START = 0xcbf29ce484222325;
+constexpr std::uint64_t FINGERPRINT_PRIME = 0x100000001b3;
+
 constexpr std::uint8_t switchOf(bool on) {
     return on ? 0xFF : 0;
 }
@@ -31,7 +41,9 @@ std::array<std::uint8_t, 4> premultiplied(std::uint32_t rgb, double alpha) {
 
 } // namespace
 
-Renderer::Renderer() : _batch(std::make_unique<Batch>()), _white(Texture::fromBitmap(Bitmap(1, 1, 0xFFFFFFFF))) {}
+Renderer::Renderer(Target target)
+    : _batch(target == Target::Screen ? std::make_unique<Batch>() : nullptr),
+      _white(Texture::fromBitmap(Bitmap(1, 1, 0xFFFFFFFF))) {}
 
 Renderer::~Renderer() = default;
 
@@ -39,19 +51,35 @@ void Renderer::beginFrame(const Stage& stage, int width, int height) {
     const Matrix stretch = Matrix::scaling(1.0 * width / stage.stageWidth(), 1.0 * height / stage.stageHeight());
     _density = std::max(stretch.a, stretch.d);
     _state = {.matrix = stretch, .clip = {0, 0, width, height}};
-    _batch->begin(width, height, stage.color());
+    if (_batch) {
+        _batch->begin(width, height, stage.color());
+    } else {
+        const std::array<std::uint32_t, 3> frame{static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height),
+                                                 stage.color()};
+        _fingerprint = FINGERPRINT_START;
+        addToFingerprint(frame.data(), sizeof(frame));
+    }
 }
 
 void Renderer::endFrame() {
+    if (!_batch)
+        return;
     _batch->end();
+    std::erase_if(_keptGlows, [this](const auto& entry) {
+        if (entry.second.frame == _frame && entry.second.text)
+            return false;
+        Batch::forget(entry.second.picture);
+        return true;
+    });
+    ++_frame;
 }
 
 Bitmap Renderer::readPixels() const {
-    return _batch->readPixels();
+    return _batch ? _batch->readPixels() : Bitmap();
 }
 
 int Renderer::drawCalls() const {
-    return _batch->drawCalls();
+    return _batch ? _batch->drawCalls() : 0;
 }
 
 void Renderer::drawObject(DisplayObject& object) {
@@ -64,14 +92,23 @@ void Renderer::drawObject(DisplayObject& object) {
     _state.additive = _state.additive || object.additive();
     if (const auto* colors = std::get_if<ColorMatrixFilter>(&object.filter()))
         _state.colors = colors->then(_state.colors);
-    if (const auto* glow = std::get_if<GlowFilter>(&object.filter()); glow && !_state.silhouette)
+    if (const auto* glow = std::get_if<GlowFilter>(&object.filter()); glow && !_state.silhouette) {
+        auto* text = dynamic_cast<TextField*>(&object);
+        if (text && drawKeptGlow(*text, *glow)) {
+            _state = outer;
+            return;
+        }
         drawGlow(object, *glow);
+    }
 
     object.draw(*this);
     _state = outer;
 }
 
 void Renderer::drawTexture(const Texture& texture, std::uint32_t tint, Point origin, double scale) {
+    // A clear picture, such as the area that takes an avatar's touches, would only cost the GPU its pixels.
+    if (texture.isBlank())
+        return;
     addQuad(texture, Matrix{scale, 0, 0, scale, origin.x, origin.y}.bounds(texture.contentArea()), tint);
 }
 
@@ -115,6 +152,58 @@ void Renderer::drawGlow(DisplayObject& object, const GlowFilter& glow) {
     }
 }
 
+bool Renderer::drawKeptGlow(TextField& text, const GlowFilter& glow) {
+    // A picture is blended as a whole, which only comes out the same for plain colours; and whoever watches the
+    // quads is shown every one of them.
+    if (!_batch || _watcher || _state.additive || _state.colors != ColorMatrixFilter())
+        return false;
+
+    const double reach = glow.blur * GLOW_RINGS[0].radius * _density + GLOW_MARGIN;
+    const Rect drawn = _state.matrix.bounds(text.localBounds().united(text.textBounds())).inflated(reach, reach);
+    const IntRect pixels = enclosingPixels(drawn);
+    if (pixels.empty() || pixels.width * pixels.height > LARGEST_KEPT_GLOW)
+        return false;
+    if (!toRect(pixels).intersects(toRect(_state.clip)))
+        return true;
+
+    // Moved by whole pixels, the text lies on the picture's pixels just as it would lie on the frame's.
+    Matrix onPicture = _state.matrix;
+    onPicture.tx -= pixels.x;
+    onPicture.ty -= pixels.y;
+    const GlowKey key{text.revision(),
+                      fonts().revision(),
+                      glow,
+                      _state.alpha,
+                      onPicture,
+                      _density,
+                      {0, 0, pixels.width, pixels.height}};
+    KeptGlow& kept = _keptGlows[&text];
+    if (kept.text.get() != &text || kept.key != key) {
+        kept.text = &text;
+        kept.key = key;
+        const State frame = _state;
+        _state.matrix = onPicture;
+        _state.clip = key.pixels;
+        _batch->beginPicture(kept.picture, pixels.width, pixels.height);
+        drawGlow(text, glow);
+        text.draw(*this);
+        _batch->endPicture();
+        _state = frame;
+    }
+    kept.frame = _frame;
+
+    const auto corner = [&](int across, int down) {
+        return Batch::Vertex{static_cast<float>(pixels.x + across * pixels.width),
+                             static_cast<float>(pixels.y + down * pixels.height),
+                             static_cast<float>(across),
+                             static_cast<float>(down),
+                             {0xFF, 0xFF, 0xFF, 0xFF},
+                             {0, 0}};
+    };
+    _batch->addPicture(kept.picture, _state.clip, {corner(0, 0), corner(1, 0), corner(0, 1), corner(1, 1)});
+    return true;
+}
+
 void Renderer::addQuad(const Texture& texture, const Rect& area, std::uint32_t tint) {
     if (texture.isDisposed() || !_state.matrix.bounds(area).intersects(toRect(_state.clip)))
         return;
@@ -134,7 +223,20 @@ void Renderer::addQuad(const Texture& texture, const Rect& area, std::uint32_t t
     const Batch::Corners corners{corner(0, 0), corner(1, 0), corner(0, 1), corner(1, 1)};
     if (_watcher)
         _watcher(base, corners);
-    _batch->add(base, _state.clip, _state.colors, corners);
+    if (_batch) {
+        _batch->add(base, _state.clip, _state.colors, corners);
+        return;
+    }
+    const std::array<std::uint64_t, 2> picture{base.serial(), static_cast<std::uint64_t>(base.revision())};
+    addToFingerprint(picture.data(), sizeof(picture));
+    addToFingerprint(&_state.clip, sizeof(_state.clip));
+    addToFingerprint(_state.colors.rows.data(), sizeof(_state.colors.rows));
+    addToFingerprint(corners.data(), sizeof(corners));
+}
+
+void Renderer::addToFingerprint(const void* data, std::size_t size) {
+    for (const auto byte : std::span(static_cast<const std::uint8_t*>(data), size))
+        _fingerprint = (_fingerprint ^ byte) * FINGERPRINT_PRIME;
 }
 
 } // namespace vesko

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "platform/core/Geometry.h"
+#include "platform/core/Object.h"
 #include "platform/gpu/Batch.h"
 #include "platform/gpu/Filter.h"
 
 #include <functional>
 #include <memory>
+#include <unordered_map>
 
 namespace vesko {
 
@@ -13,6 +15,7 @@ class Bitmap;
 class DisplayObject;
 class Stage;
 class Texture;
+class TextField;
 
 /// Draws display lists with the GL context that is current. Consecutive pictures that share a texture, a clip
 /// rectangle and a colour matrix go to the GPU in one call.
@@ -20,7 +23,10 @@ class Renderer {
 public:
     using QuadWatcher = std::function<void(const TextureBase&, const Batch::Corners&)>;
 
-    Renderer();
+    /// A renderer for the fingerprint alone needs no GL context and draws nothing.
+    enum class Target { Screen, Fingerprint };
+
+    explicit Renderer(Target target = Target::Screen);
     ~Renderer();
 
     /// Clears a frame of `width` by `height` device pixels, over which the stage will be stretched.
@@ -30,7 +36,12 @@ public:
     Bitmap readPixels() const;
     /// Of the last frame.
     int drawCalls() const;
-    /// Shows each quad to `watcher` on its way to the GPU, for a tool that replays a frame.
+    /// Sums up every quad of the frame since `beginFrame`, with its texture's pixels, clip, colours and corners:
+    /// two frames that put the same quads on the screen have the same fingerprint. Only a renderer made for it
+    /// reckons it.
+    std::uint64_t fingerprint() const { return _fingerprint; }
+    /// Shows each quad to `watcher` on its way to the GPU, for a tool that replays a frame. While it watches, a
+    /// glowing text is drawn whole each time rather than kept as one picture.
     void watchQuads(QuadWatcher watcher) { _watcher = std::move(watcher); }
 
     /// Draws an object, if it is visible, with its transform, alpha and filter on top of the current ones.
@@ -59,13 +70,41 @@ private:
         std::optional<std::uint32_t> silhouette;
     };
 
+    /// What a glowing text's kept picture was drawn for.
+    struct GlowKey {
+        int revision;
+        int fontsRevision;
+        GlowFilter glow;
+        double alpha;
+        /// The transform, moved by the picture's corner.
+        Matrix matrix;
+        double density;
+        IntRect pixels;
+        bool operator==(const GlowKey&) const = default;
+    };
+    struct KeptGlow {
+        Weak<DisplayObject> text;
+        std::optional<GlowKey> key;
+        Batch::Picture picture;
+        long frame = 0;
+    };
+
     void drawGlow(DisplayObject& object, const GlowFilter& glow);
+    /// Draws the text with its glow into a picture of its own, once, and then only that picture while neither
+    /// changes. False when the text must be drawn as it is.
+    bool drawKeptGlow(TextField& text, const GlowFilter& glow);
     void addQuad(const Texture& texture, const Rect& area, std::uint32_t tint);
 
+    void addToFingerprint(const void* data, std::size_t size);
+
+    /// Null for a fingerprint.
     std::unique_ptr<Batch> _batch;
+    std::uint64_t _fingerprint = 0;
     std::shared_ptr<Texture> _white;
     QuadWatcher _watcher;
     State _state;
+    std::unordered_map<const DisplayObject*, KeptGlow> _keptGlows;
+    long _frame = 0;
     double _density = 1;
 };
 

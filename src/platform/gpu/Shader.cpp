@@ -18,11 +18,18 @@ varying vec2 vTexturePoint;
 varying vec4 vColor;
 varying vec2 vMode;
 
+#ifdef INTO_PICTURE
+// A picture's first row is the top one, as in the textures made from bitmaps.
+const vec2 UPWARD = vec2(1.0, 1.0);
+#else
+const vec2 UPWARD = vec2(1.0, -1.0);
+#endif
+
 void main() {
     vTexturePoint = texturePoint;
     vColor = color;
     vMode = mode;
-    gl_Position = vec4((position / frameSize * 2.0 - 1.0) * vec2(1.0, -1.0), 0.0, 1.0);
+    gl_Position = vec4((position / frameSize * 2.0 - 1.0) * UPWARD, 0.0, 1.0);
 })";
 
 // Colours are premultiplied throughout. mode.x makes the picture a flat shape, for a glow; mode.y makes it add its
@@ -49,6 +56,10 @@ void main() {
     pixel.rgb = clamp(changed, 0.0, pixel.a);
 #endif
     gl_FragColor = vec4(pixel.rgb, pixel.a * (1.0 - vMode.y));
+#ifdef INTO_PICTURE
+    // Kept in the byte order of the textures made from bitmaps, which are read back in order above.
+    gl_FragColor = gl_FragColor.bgra;
+#endif
 })";
 
 void attach(GLuint program, GLenum kind, const char* definitions, const char* source) {
@@ -62,9 +73,11 @@ void attach(GLuint program, GLenum kind, const char* definitions, const char* so
 
 } // namespace
 
-Shader::Shader(bool withColorMatrix) : _program(glCreateProgram()) {
-    attach(_program, GL_VERTEX_SHADER, "", VERTEX_SOURCE);
-    attach(_program, GL_FRAGMENT_SHADER, withColorMatrix ? "#define COLOR_MATRIX\n" : "", FRAGMENT_SOURCE);
+Shader::Shader(bool withColorMatrix, bool intoPicture) : _program(glCreateProgram()) {
+    const std::string target = intoPicture ? "#define INTO_PICTURE\n" : "";
+    attach(_program, GL_VERTEX_SHADER, target.c_str(), VERTEX_SOURCE);
+    attach(_program, GL_FRAGMENT_SHADER, (target + (withColorMatrix ? "#define COLOR_MATRIX\n" : "")).c_str(),
+           FRAGMENT_SOURCE);
     glBindAttribLocation(_program, POSITION, "position");
     glBindAttribLocation(_program, TEXTURE_POINT, "texturePoint");
     glBindAttribLocation(_program, COLOR, "color");

@@ -25,6 +25,8 @@ Point alongCubic(Point start, Point first, Point second, Point end, double t) {
 } // namespace
 
 void Shape::clear() {
+    if (!_figures.empty())
+        DrawnChanges::note();
     _figures.clear();
     _style = {};
     _figureOpen = false;
@@ -98,6 +100,7 @@ void Shape::add(const Segment& segment) {
     }
     _pen = segment.end;
     _picture.forget();
+    DrawnChanges::note();
 }
 
 void Shape::cover(Point point) {

@@ -26,6 +26,7 @@ void Sprite::addChildAt(std::shared_ptr<DisplayObject> child, int index) {
         return;
     child->_parent = this;
     _children.insert(_children.begin() + std::clamp(index, 0, numChildren()), child);
+    DrawnChanges::note();
     if (stage())
         announceStageChange(child, true);
 }
@@ -50,8 +51,10 @@ std::shared_ptr<DisplayObject> Sprite::removeChildAt(int index, bool dispose) {
             announceStageChange(child, false);
         child->_leaving = false;
     }
-    if (std::erase(_children, child) > 0)
+    if (std::erase(_children, child) > 0) {
         child->_parent.reset();
+        DrawnChanges::note();
+    }
     if (dispose)
         child->dispose();
     return child;
@@ -83,11 +86,19 @@ void Sprite::setChildIndex(const DisplayObject* child, int index) {
         return;
     auto moved = std::move(_children[from]);
     _children.erase(_children.begin() + from);
-    _children.insert(_children.begin() + std::clamp(index, 0, numChildren()), std::move(moved));
+    const int to = std::clamp(index, 0, numChildren());
+    _children.insert(_children.begin() + to, std::move(moved));
+    if (to != from)
+        DrawnChanges::note();
 }
 
 void Sprite::sortChildren(const std::function<bool(const DisplayObject&, const DisplayObject&)>& isBehind) {
-    std::ranges::stable_sort(_children, [&](const auto& one, const auto& other) { return isBehind(*one, *other); });
+    const auto inOrder = [&](const auto& one, const auto& other) { return isBehind(*one, *other); };
+    // Sorting what is in order already changes nothing on the screen.
+    if (!std::ranges::is_sorted(_children, inOrder)) {
+        std::ranges::stable_sort(_children, inOrder);
+        DrawnChanges::note();
+    }
 }
 
 Rect Sprite::boundsThrough(const Matrix& matrix) const {

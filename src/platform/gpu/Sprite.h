@@ -59,7 +59,7 @@ public:
 
     /// In the sprite's own space. Nothing outside it is drawn, hit or counted in the bounds.
     const std::optional<Rect>& clipRect() const { return _clipRect; }
-    void setClipRect(std::optional<Rect> area) { _clipRect = area; }
+    void setClipRect(std::optional<Rect> area) { changeTo(_clipRect, area); }
 
     /// The union of the children's bounds, visible or not.
     Rect boundsThrough(const Matrix& matrix) const override;

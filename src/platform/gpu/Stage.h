@@ -18,7 +18,7 @@ public:
 
     /// What shows where nothing is drawn, 0xRRGGBB.
     std::uint32_t color() const { return _color; }
-    void setColor(std::uint32_t rgb) { _color = rgb; }
+    void setColor(std::uint32_t rgb) { changeTo(_color, rgb); }
 
     /// Takes one change of finger `id`. A move or an end without a beginning is ignored.
     void touch(int id, TouchPhase phase, Point position);

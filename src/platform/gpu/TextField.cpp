@@ -20,9 +20,9 @@ TextField::~TextField() = default;
 
 template <class Value>
 void TextField::change(Value& setting, Value value) {
-    if (setting != value) {
-        setting = std::move(value);
+    if (changeTo(setting, std::move(value))) {
         _layout.reset();
+        ++_revision;
     }
 }
 

@@ -30,12 +30,18 @@ public:
     void setKerning(bool kerning);
     /// 0xRRGGBB.
     std::uint32_t color() const { return _color; }
-    void setColor(std::uint32_t rgb) { _color = rgb; }
+    void setColor(std::uint32_t rgb) {
+        if (changeTo(_color, rgb))
+            ++_revision;
+    }
 
     HAlign hAlign() const { return _format.hAlign; }
     void setHAlign(HAlign align);
     VAlign vAlign() const { return _vAlign; }
-    void setVAlign(VAlign align) { _vAlign = align; }
+    void setVAlign(VAlign align) {
+        if (changeTo(_vAlign, align))
+            ++_revision;
+    }
 
     /// The box takes the height that the wrapped text needs; its width stays.
     bool growsInHeight() const { return _growsInHeight; }
@@ -54,6 +60,8 @@ public:
     /// The rectangle that the text really covers, in the field's own space.
     Rect textBounds() const;
     int numLines() const;
+    /// Changes with whatever changes the text's own picture: not with its place, alpha or filter.
+    int revision() const { return _revision; }
 
     Rect boundsThrough(const Matrix& matrix) const override;
     void dispose() override;
@@ -76,6 +84,7 @@ private:
     bool _shrinksToFit = false;
     mutable std::unique_ptr<TextLayout> _layout;
     mutable int _fontsRevision = 0;
+    int _revision = 0;
 };
 
 } // namespace vesko

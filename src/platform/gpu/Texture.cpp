@@ -1,6 +1,8 @@
 #include "platform/gpu/Texture.h"
 
+#include "platform/bitmap/Bitmap.h"
 #include "platform/bitmap/Png.h"
+#include "platform/gpu/DrawnChanges.h"
 #include "platform/gpu/TextureBase.h"
 
 namespace vesko {
@@ -53,7 +55,7 @@ Bitmap Texture::toBitmap() const {
 void Texture::dispose() {
     if (_permanent)
         return;
-    _disposed = true;
+    changeTo(_disposed, true);
     if (!_parent)
         _base->free();
 }
@@ -68,6 +70,24 @@ void Texture::disposeWithBase() {
 
 bool Texture::isDisposed() const {
     return _disposed || _base->freed();
+}
+
+bool Texture::isBlank() const {
+    const Bitmap* pixels = _base->heldPixels();
+    if (!pixels)
+        return false;
+    if (_blankRevision == _base->revision())
+        return _blank;
+
+    const IntRect area = enclosingPixels(_region).inflated(1, 1).intersection(pixels->rect());
+    const auto all = pixels->premultiplied();
+    _blank = true;
+    for (int y = area.y; _blank && y < area.bottom(); ++y) {
+        const auto row = all.subspan(static_cast<std::size_t>(y) * pixels->width() + area.x, area.width);
+        _blank = std::ranges::all_of(row, [](std::uint32_t pixel) { return pixel == 0; });
+    }
+    _blankRevision = _base->revision();
+    return _blank;
 }
 
 void Texture::showWholeBase() {

@@ -52,6 +52,9 @@ public:
     /// Frees the picture that a region was cut from as well, and with it every other region of it.
     void disposeWithBase();
     bool isDisposed() const;
+    /// Every pixel that it shows, and every one next to them that smoothing could reach, is clear: drawing it
+    /// changes nothing, whatever the tint, filter or blending. A compiled-in file is never taken for blank.
+    bool isBlank() const;
     /// A permanent texture ignores both ways of freeing: for one that many panels share.
     void setPermanent(bool permanent) { _permanent = permanent; }
 
@@ -72,6 +75,9 @@ private:
     Point _size;
     bool _disposed = false;
     bool _permanent = false;
+    /// Of the base's revision that `_blank` was worked out for.
+    mutable std::optional<int> _blankRevision;
+    mutable bool _blank = false;
 };
 
 } // namespace vesko

@@ -1,6 +1,7 @@
 #include "platform/gpu/TextureBase.h"
 
 #include "platform/bitmap/Png.h"
+#include "platform/gpu/DrawnChanges.h"
 
 namespace vesko {
 
@@ -11,16 +12,21 @@ constexpr long BYTES_PER_PIXEL = 4;
 // A census, like `Counted`: it must still answer when the app has ended.
 long basesAlive = 0;
 long bytesAlive = 0;
+std::uint64_t basesMade = 0;
 
 } // namespace
 
 TextureBase::TextureBase(Bitmap bitmap, bool mipmaps)
-    : _bitmap(std::move(bitmap)), _width(_bitmap.width()), _height(_bitmap.height()), _mipmaps(mipmaps) {
+    : _bitmap(std::move(bitmap)),
+      _width(_bitmap.width()),
+      _height(_bitmap.height()),
+      _mipmaps(mipmaps),
+      _serial(++basesMade) {
     count(+1);
 }
 
 TextureBase::TextureBase(std::string_view embeddedPng, int width, int height, bool mipmaps)
-    : _png(embeddedPng), _width(width), _height(height), _mipmaps(mipmaps) {
+    : _png(embeddedPng), _width(width), _height(height), _mipmaps(mipmaps), _serial(++basesMade) {
     count(+1);
 }
 
@@ -39,9 +45,16 @@ void TextureBase::replace(const Bitmap& bitmap) {
     _height = bitmap.height();
     ++_revision;
     count(+1);
+    DrawnChanges::note();
 }
 
 void TextureBase::free() {
+    if (!_freed)
+        DrawnChanges::note();
+    release();
+}
+
+void TextureBase::release() {
     if (_freed)
         return;
     _freed = true;

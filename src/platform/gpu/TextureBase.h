@@ -15,15 +15,19 @@ public:
     TextureBase(std::string_view embeddedPng, int width, int height, bool mipmaps);
     TextureBase(const TextureBase&) = delete;
     TextureBase& operator=(const TextureBase&) = delete;
-    ~TextureBase() { free(); }
+    ~TextureBase() { release(); }
 
     int width() const { return _width; }
     int height() const { return _height; }
     bool mipmaps() const { return _mipmaps; }
     /// Changes with the pixels.
     int revision() const { return _revision; }
+    /// No other base in the process has had it, not even one at the same address.
+    std::uint64_t serial() const { return _serial; }
     /// Decodes into `scratch` if it must. Empty once freed, or when the file is corrupt.
     const Bitmap& pixels(Bitmap& scratch) const;
+    /// The pixels when they are held in memory; null for a compiled-in file, which is decoded only to be shown.
+    const Bitmap* heldPixels() const { return _png.empty() && !_freed ? &_bitmap : nullptr; }
 
     void replace(const Bitmap& bitmap);
     void free();
@@ -35,6 +39,8 @@ public:
 
 private:
     void count(int sign) const;
+    /// Nobody shows a base that is being destroyed, so this changes nothing on the screen.
+    void release();
 
     Bitmap _bitmap;
     std::string_view _png;
@@ -42,6 +48,7 @@ private:
     int _height;
     bool _mipmaps;
     int _revision = 0;
+    std::uint64_t _serial;
     bool _freed = false;
 };
 

@@ -4,15 +4,25 @@
 #include "platform/core/Result.h"
 #include "platform/net/Address.h"
 
+#include <deque>
+#include <unordered_map>
+
 namespace vesko {
 
 /// Plain web requests, served between frames. Certificates are checked.
+///
+/// An address is fetched once while it is on its way, however many ask for it; each asker is called back on its own,
+/// with the same body or the same failure. A fetch that nobody waits for any more is stopped.
 class Http final : public Poller {
 public:
     /// A larger body fails.
     static constexpr std::size_t MAX_BODY_SIZE = 64 << 20;
     /// A download fails when nothing arrives for this long on the millisecond clock.
     static constexpr std::int64_t SILENCE_LIMIT_MS = 15000;
+    /// A download fails when it has not arrived this long after it started, however steadily it trickles in.
+    static constexpr std::int64_t DEADLINE_MS = 60000;
+    /// Connections open at once, as many as the busiest batch loader asks for; further downloads wait their turn.
+    static constexpr int CONNECTIONS = 16;
 
     using Done = std::function<void(Result<std::string> body)>;
 
@@ -24,16 +34,25 @@ public:
 
     void poll() override;
     bool busy() const override;
-    /// Downloads that have neither arrived nor failed, however long the server has been silent.
+    /// Addresses that have neither arrived nor failed, those waiting for a connection included.
     std::size_t inFlight() const;
+    /// Downloads that hold a connection.
+    std::size_t connected() const;
 
 private:
-    class Transfer;
+    class Fetch;
+    class Request;
 
     void collectOutcomes();
+    void connectWaiting();
+    void reportArrived();
 
     std::shared_ptr<void> _multi;
-    TaskList<Transfer> _transfers;
+    /// In the order in which they were first asked for.
+    std::vector<std::shared_ptr<Fetch>> _fetches;
+    std::unordered_map<std::string, std::weak_ptr<Fetch>> _byAddress;
+    /// Over, and waiting for their turn to be told, oldest first.
+    std::deque<std::shared_ptr<Fetch>> _arrived;
 };
 
 Http& http();

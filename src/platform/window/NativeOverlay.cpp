@@ -31,6 +31,7 @@ void NativeOverlay::setFocus(NativeTextField* field) {
     const auto next = shared(field);
     if (const auto previous = _focus.lock()) {
         _focus.reset();
+        DrawnChanges::note();
         previous->dispatchEvent(NativeTextField::FOCUS_OUT);
         previous->dispatchEvent(NativeTextField::KEYBOARD_DOWN, {});
     }
@@ -39,6 +40,7 @@ void NativeOverlay::setFocus(NativeTextField* field) {
         return;
 
     _focus = next;
+    DrawnChanges::note();
     next->moveCaret(next->_text.size());
     next->dispatchEvent(NativeTextField::FOCUS_IN);
     if (next->hasFocus())
@@ -116,6 +118,11 @@ void NativeOverlay::draw(Renderer& renderer) {
     for (const auto& field : shownFields())
         field->draw(renderer, boxOf(*field));
     renderer.drawObject(*_alertLayer);
+}
+
+bool NativeOverlay::caretLit() const {
+    const NativeTextField* field = focus();
+    return field && field->showsCaret();
 }
 
 void NativeOverlay::add(NativeTextField& field) {

@@ -44,6 +44,8 @@ public:
     bool pressKey(Key key);
     void typeText(std::string_view text);
     void draw(Renderer& renderer);
+    /// A caret is lit; it goes on and off as it blinks.
+    bool caretLit() const;
 
 private:
     friend class NativeTextField;

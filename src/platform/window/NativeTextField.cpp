@@ -30,6 +30,7 @@ std::string NativeTextField::text() const {
 void NativeTextField::setText(std::string_view text) {
     _text = utf8::decode(text);
     _layout.reset();
+    DrawnChanges::note();
     moveCaret(_text.size());
 }
 
@@ -38,14 +39,17 @@ std::string NativeTextField::shownText() const {
 }
 
 void NativeTextField::setFont(std::string family, double size) {
+    if (family == _format.font && size == _format.size)
+        return;
     _format.font = std::move(family);
     _format.size = size;
     _layout.reset();
+    DrawnChanges::note();
 }
 
 void NativeTextField::setMasked(bool masked) {
-    _masked = masked;
-    _layout.reset();
+    if (changeTo(_masked, masked))
+        _layout.reset();
 }
 
 void NativeTextField::setAllowedCharacters(std::optional<std::string_view> characters) {
@@ -55,17 +59,19 @@ void NativeTextField::setAllowedCharacters(std::optional<std::string_view> chara
 void NativeTextField::attach() {
     _overlay = &runtime().overlay();
     _overlay.get()->add(*this);
+    DrawnChanges::note();
 }
 
 void NativeTextField::detach() {
     if (const auto overlay = _overlay.lock()) {
         _overlay.reset();
         overlay->remove(*this);
+        DrawnChanges::note();
     }
 }
 
 void NativeTextField::setVisible(bool visible) {
-    _visible = visible;
+    changeTo(_visible, visible);
     if (!visible && hasFocus())
         _overlay.get()->clearFocus();
 }
@@ -77,6 +83,10 @@ void NativeTextField::focus() {
 
 bool NativeTextField::hasFocus() const {
     return _overlay && _overlay.get()->focus() == this;
+}
+
+bool NativeTextField::showsCaret() const {
+    return hasFocus() && std::fmod(frameClock().elapsed() - _caretMovedAt, BLINK_SECONDS) < BLINK_SECONDS / 2;
 }
 
 void NativeTextField::dispose() {
@@ -127,8 +137,7 @@ void NativeTextField::draw(Renderer& renderer, const Rect& box) {
     layout().showOnly(_scroll - PADDING, _scroll + room + PADDING);
     layout().draw(renderer, {start.x, start.y - layout().height() / 2}, _color);
 
-    const bool lit = std::fmod(frameClock().elapsed() - _caretMovedAt, BLINK_SECONDS) < BLINK_SECONDS / 2;
-    if (hasFocus() && lit) {
+    if (showsCaret()) {
         const Point top = renderer.snapped({start.x + caretX, start.y - _format.size / 2});
         renderer.fillRect({top.x, top.y, CARET_WIDTH, _format.size}, _color);
     }
@@ -158,10 +167,12 @@ DeviceTextLayout& NativeTextField::layout() {
 void NativeTextField::moveCaret(std::size_t index) {
     _caret = std::min(index, _text.size());
     _caretMovedAt = frameClock().elapsed();
+    DrawnChanges::note();
 }
 
 void NativeTextField::changed() {
     _layout.reset();
+    DrawnChanges::note();
     dispatchEvent(CHANGE);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/EventDispatcher.h"
 #include "platform/core/Geometry.h"
+#include "platform/gpu/DrawnChanges.h"
 #include "platform/gpu/TextFormat.h"
 #include "platform/window/Key.h"
 
@@ -41,10 +42,10 @@ public:
 
     /// In device pixels.
     const Rect& viewPort() const { return _viewPort; }
-    void setViewPort(const Rect& area) { _viewPort = area; }
+    void setViewPort(const Rect& area) { changeTo(_viewPort, area); }
     /// The size is in design pixels, so the text grows with the screen as its box does.
     void setFont(std::string family, double size);
-    void setColor(std::uint32_t rgb) { _color = rgb; }
+    void setColor(std::uint32_t rgb) { changeTo(_color, rgb); }
     bool masked() const { return _masked; }
     void setMasked(bool masked);
     /// Characters and ranges, as in " a-zA-Z?!"; none allows every character.
@@ -62,6 +63,8 @@ public:
     /// Does nothing unless the field shows.
     void focus();
     bool hasFocus() const;
+    /// The caret blinks while the field has the focus.
+    bool showsCaret() const;
     /// Drops the listeners, then detaches.
     void dispose();
 

@@ -4,6 +4,7 @@
 #include "platform/core/EventLoop.h"
 #include "platform/core/FrameClock.h"
 #include "platform/core/Services.h"
+#include "platform/gpu/DrawnChanges.h"
 #include "platform/gpu/Image.h"
 #include "platform/gpu/Renderer.h"
 #include "platform/window/FramePacer.h"
@@ -30,6 +31,8 @@ Runtime::~Runtime() = default;
 
 void Runtime::start() {
     eventLoop().setFramesRunning(true);
+    // The system may have let the window's picture go while the app was away.
+    redrawNextFrame();
 }
 
 void Runtime::stop() {
@@ -38,6 +41,17 @@ void Runtime::stop() {
 
 bool Runtime::started() const {
     return eventLoop().framesRunning();
+}
+
+void Runtime::setStartupPicture(std::shared_ptr<Texture> picture) {
+    if (!picture) {
+        _startupPicture.reset();
+        DrawnChanges::note();
+        return;
+    }
+    _startupPicture = std::make_shared<Image>(std::move(picture));
+    _startupPicture->setWidth(STAGE_WIDTH);
+    _startupPicture->setHeight(STAGE_HEIGHT);
 }
 
 bool Runtime::openAddress(const Address& address) {
@@ -76,11 +90,22 @@ std::optional<Failure> Runtime::run() {
         _window->setTyping(_overlay->focus() != nullptr);
         if (!started())
             continue;
-        if (auto failure = drawFrame())
+        if (auto failure = showFrame())
             return failure;
-        _window->present();
-        ++_framesDrawn;
     }
+    return std::nullopt;
+}
+
+std::optional<Failure> Runtime::showFrame() {
+    // Taken before the frame is drawn, so that nothing that changes while drawing can be missed.
+    const Look now = look();
+    if (now == _drawnLook && _renderer)
+        return std::nullopt;
+    if (auto failure = drawFrame())
+        return failure;
+    _window->present();
+    _drawnLook = now;
+    ++_framesDrawn;
     return std::nullopt;
 }
 
@@ -121,8 +146,25 @@ int Runtime::drawCalls() const {
     return _renderer ? _renderer->drawCalls() : 0;
 }
 
+Runtime::Look Runtime::look() const {
+    return {DrawnChanges::count(), _overlay->caretLit(), drawableArea()};
+}
+
+IntRect Runtime::drawableArea() const {
+    return _window ? _window->drawableArea() : IntRect{0, 0, _settings.width, _settings.height};
+}
+
+std::uint64_t Runtime::fingerprint() {
+    if (!_fingerprinter)
+        _fingerprinter = std::make_unique<Renderer>(Renderer::Target::Fingerprint);
+    const IntRect area = drawableArea();
+    drawScene(*_fingerprinter, area.width, area.height);
+    return _fingerprinter->fingerprint();
+}
+
 void Runtime::loseContext() {
     _renderer.reset();
+    redrawNextFrame();
     if (_window)
         _window->destroyContext();
     _contextLost = true;
@@ -151,17 +193,17 @@ std::optional<Failure> Runtime::drawFrame() {
         return failure;
 
     const IntRect area = _window->drawableArea();
-    _renderer->beginFrame(*_stage, area.width, area.height);
-    _renderer->drawObject(*_stage);
-    if (_startupPicture) {
-        Image stretched(_startupPicture);
-        stretched.setWidth(STAGE_WIDTH);
-        stretched.setHeight(STAGE_HEIGHT);
-        _renderer->drawObject(stretched);
-    }
-    _overlay->draw(*_renderer);
-    _renderer->endFrame();
+    drawScene(*_renderer, area.width, area.height);
     return std::nullopt;
+}
+
+void Runtime::drawScene(Renderer& renderer, int width, int height) {
+    renderer.beginFrame(*_stage, width, height);
+    renderer.drawObject(*_stage);
+    if (_startupPicture)
+        renderer.drawObject(*_startupPicture);
+    _overlay->draw(renderer);
+    renderer.endFrame();
 }
 
 Runtime& runtime() {

@@ -12,6 +12,7 @@ namespace vesko {
 class Bitmap;
 class NativeOverlay;
 class Renderer;
+class Image;
 class Texture;
 class Window;
 
@@ -54,7 +55,7 @@ public:
     void setRootFactory(std::function<std::shared_ptr<DisplayObject>()> factory) { _makeRoot = std::move(factory); }
     const std::shared_ptr<DisplayObject>& root() const { return _root; }
     /// Stretched over the whole screen, above the stage, until it is set to null.
-    void setStartupPicture(std::shared_ptr<Texture> picture) { _startupPicture = std::move(picture); }
+    void setStartupPicture(std::shared_ptr<Texture> picture);
 
     /// Drawing and the frame clock, on and off. Sockets and millisecond timers go on.
     void start();
@@ -70,12 +71,28 @@ public:
 
     /// Opens the window, shows the start-up picture, sends `CONTEXT_CREATED` and makes the root screen.
     std::optional<Failure> launch();
-    /// Runs frames in real time until `exit`, or until the window is closed. While stopped it draws nothing and wakes
-    /// only ten times a second, for the sockets and the millisecond timers.
+    /// Runs frames in real time until `exit`, or until the window is closed. A frame in which nothing that shows has
+    /// changed is not drawn: the window keeps its picture. While stopped it draws nothing and wakes only ten times a
+    /// second, for the sockets and the millisecond timers.
     std::optional<Failure> run();
+    /// Draws the frame into the window, unless the window shows it already: `run` does this every turn.
+    std::optional<Failure> showFrame();
     /// Turns of `run`'s loop, and the frames that they drew.
     long turns() const { return _turns; }
     long framesDrawn() const { return _framesDrawn; }
+
+    /// What a frame would show depends on nothing else: while it stays the same, so does the picture.
+    struct Look {
+        std::uint64_t changes = 0;
+        bool caretLit = false;
+        IntRect area;
+        bool operator==(const Look&) const = default;
+    };
+    Look look() const;
+    /// Of the frame that would be drawn now, without drawing it (`Renderer::fingerprint`).
+    std::uint64_t fingerprint();
+    /// The picture in the window has been spoilt or lost: the next frame is drawn whatever has changed.
+    void redrawNextFrame() { _drawnLook.reset(); }
 
     /// Input, from the window or from whoever drives the app. Points are in design pixels.
     void touch(int id, TouchPhase phase, Point position);
@@ -92,16 +109,22 @@ public:
 
 private:
     std::optional<Failure> prepareContext();
+    /// In device pixels; as the settings ask while there is no window.
+    IntRect drawableArea() const;
+    void drawScene(Renderer& renderer, int width, int height);
     std::optional<Failure> drawFrame();
 
     ScreenSettings _settings;
     std::unique_ptr<Window> _window;
     std::unique_ptr<Renderer> _renderer;
+    std::unique_ptr<Renderer> _fingerprinter;
+    /// Of the picture that the window shows; none when it must be drawn anew.
+    std::optional<Look> _drawnLook;
     std::shared_ptr<NativeOverlay> _overlay;
     std::shared_ptr<Stage> _stage;
     std::shared_ptr<DisplayObject> _root;
     std::function<std::shared_ptr<DisplayObject>()> _makeRoot;
-    std::shared_ptr<Texture> _startupPicture;
+    std::shared_ptr<Image> _startupPicture;
     std::vector<std::string> _openedAddresses;
     bool _active = true;
     bool _contextLost = false;

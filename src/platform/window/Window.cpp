@@ -181,6 +181,10 @@ void Window::deliver(const SDL_Event& event, Runtime& runtime) {
             runtime.setActive(false);
         else if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_MAXIMIZED)
             runtime.setActive(true);
+        // Uncovered or resized: what the window showed may be gone.
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            event.window.event == SDL_WINDOWEVENT_RESTORED)
+            runtime.redrawNextFrame();
         break;
     case SDL_APP_WILLENTERBACKGROUND:
     case SDL_APP_DIDENTERFOREGROUND:

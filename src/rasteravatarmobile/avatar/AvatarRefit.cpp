@@ -113,11 +113,15 @@ void AvatarRefit::resume() {
     // Without an animator the avatar is either not assembled yet, or torn down.
     if (!_avatar.animator())
         return;
-    if (const auto hidden = std::exchange(_ready, nullptr)) {
+    const auto hidden = std::exchange(_ready, nullptr);
+    if (hidden) {
         _wanted.reset();
         takeOver(*hidden);
     }
     announce();
+    // Above whatever the listeners have put on the avatar.
+    if (hidden)
+        _avatar.raiseBubble();
 }
 
 void AvatarRefit::announce() {
@@ -139,7 +143,6 @@ void AvatarRefit::takeOver(RasterAvatar& hidden) {
     takeItems(hidden);
     takeBehaviour(hidden);
     takePicture(hidden);
-    _avatar.raiseBubble();
 }
 
 void AvatarRefit::takeItems(const RasterAvatar& hidden) {

@@ -35,8 +35,8 @@ public:
 
     void start() override;
     bool isLoaded() const override { return _isLoaded; }
-    /// From now on the loader does nothing and sends nothing. Its avatar is torn down, if it can be.
-    void destroy();
+    /// From now on the loader does nothing and sends nothing.
+    void destroy() override;
 
     MotionList prepareEffects();
     /// The worn items, then the base parts. What worn items do to the whole avatar is applied on the way.

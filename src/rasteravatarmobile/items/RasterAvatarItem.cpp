@@ -11,6 +11,8 @@
 #include "rasteravatarmobile/util/ContentServer.h"
 #include "rasteravatarmobile/util/RasterAvatarUtil.h"
 
+#include <fmt/core.h>
+
 #include <utility>
 
 namespace vesko {
@@ -54,8 +56,14 @@ void RasterAvatarItem::loadItem() {
         eventLoop().post(this, [this] { setBitmap(nullptr); });
         return;
     }
-    http().get(this, ContentServer::addressOf(pathUrl()), [this](Result<std::string> body) {
-        setBitmap(body ? instance<SheetDecoder>().decode(pathUrl(), *body) : nullptr);
+    const Address address = ContentServer::addressOf(pathUrl());
+    // Whoever else wears the file, or did lately, left its sheet.
+    if (Sheet sheet = instance<SheetDecoder>().held(address.text())) {
+        eventLoop().post(this, [this, sheet = std::move(sheet)] { setBitmap(sheet); });
+        return;
+    }
+    http().get(this, address, [this, key = address.text()](Result<std::string> body) {
+        setBitmap(body ? instance<SheetDecoder>().decode(key, *body) : nullptr);
     });
 }
 
@@ -73,9 +81,13 @@ void RasterAvatarItem::setBitmap(Sheet sheet) {
 Sheet RasterAvatarItem::withSkinTone(Sheet sheet) {
     if (!sheet || !std::exchange(_toneNeededForTune, false))
         return sheet;
-    const Bitmap& palette =
-        _gender == Gender::Male ? RasterAvatarUtil::boySkinTonePallette() : RasterAvatarUtil::girlSkinTonePallette();
-    return std::make_shared<const Bitmap>(RasterAvatarUtil::applyTone(*sheet, palette, _skinTone));
+    const bool male = _gender == Gender::Male;
+    const Bitmap& palette = male ? RasterAvatarUtil::boySkinTonePallette() : RasterAvatarUtil::girlSkinTonePallette();
+    // Recolouring a whole costume is slow, and a crowd has only six skin tones.
+    const std::string key =
+        fmt::format("{} {}{}", ContentServer::addressOf(pathUrl()).text(), male ? 'm' : 'f', _skinTone);
+    return instance<SheetDecoder>().derived(sheet, key,
+                                            [&] { return RasterAvatarUtil::applyTone(*sheet, palette, _skinTone); });
 }
 
 void RasterAvatarItem::refreshBitmap() {

@@ -181,8 +181,10 @@ TEST_F(ShowOnStandIn, AHostChoosesTheThemesOfAWholeShow) {
     EXPECT_THAT(mia->show, Contains("standings mia"));
     EXPECT_THAT(mia->show, Contains("GAME_ENDED"));
     EXPECT_EQ(mia->show.back(), "over");
-    EXPECT_EQ(mia->winners.size(), 2u) << "two finalists";
-    EXPECT_EQ(mia->standings.size(), 3u) << "the one who was out stands last";
+    ASSERT_EQ(mia->winners.size(), 1u) << "the final names its winner alone";
+    ASSERT_EQ(mia->standings.size(), 3u) << "the one who was out stands last";
+    EXPECT_EQ(mia->standings.front()->username, mia->winners.front()->username);
+    EXPECT_EQ(mia->standings.front()->totalScore, mia->winners.front()->totalScore);
     EXPECT_EQ(mia->standings.back()->username, mia->eliminated.at(0));
     EXPECT_THAT(mia->timers, Contains("WAITING_FOR_THEME 15"));
     EXPECT_THAT(mia->timers, Contains("WAITING_FOR_EVERYONE_TO_DRESSUP 30"));

@@ -203,6 +203,16 @@ TEST_F(Show, TheHostWaitsStartsAndChoosesATheme) {
     EXPECT_TRUE(waitFor("21"));
 }
 
+/// The way out shows with the stage, once the show is listening to the server.
+TEST_F(Show, TheExitComesWithTheStage) {
+    enterWorld();
+    standIn.push(Element("rm.jn.ar").with("tr", SHOW_ROOM));
+    waitInRoom(SHOW_ROOM);
+    require(waitUntil([] { return sees("exitShowButton"); }));
+    const auto listeners = engine().client()->getListenerList("fs.gt.cfs");
+    EXPECT_TRUE(listeners && !listeners->empty());
+}
+
 /// Until the player's own level is known, every record of the show counts the player in and asks for the level again.
 TEST_F(Show, AContestantIsCountedInUntilTheLevelIsKnown) {
     const auto listeners = [](std::string_view tag) {

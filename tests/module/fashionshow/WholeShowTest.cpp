@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 namespace vesko {
 namespace {
 
@@ -118,15 +120,31 @@ TEST_F(WholeShow, AHostStartsChoosesAndJudges) {
     wait(3.5);
     shot("whole-host-final-theme");
     EXPECT_EQ(standIn.received("fs.thm.sl.id").size(), 2u);
-    // The winners are cheered.
+    // The winners are cheered, and the final names one winner: the standings tell the rest.
+    bool cheered = false;
+    std::set<std::string> named;
+    require(waitForText("Final Winner Is:", 3 * SHOW_PATIENCE));
+    // The name gives way to a copy of the winner, which wears it as its tag.
+    const auto nameText = find<TextField>("midText");
+    ASSERT_TRUE(nameText);
+    wait(4.5);
+    shot("whole-host-final-winner");
     require(waitUntil(
-        [] {
-            return std::ranges::any_of(mixer().playing(),
-                                       [](const auto& channel) { return channel->sound().name() == "applause"; });
+        [&] {
+            cheered = cheered || std::ranges::any_of(mixer().playing(), [](const auto& channel) {
+                          return channel->sound().name() == "applause";
+                      });
+            if (!nameText->text().empty())
+                named.insert(nameText->text());
+            return sees("finalResultOkButton");
         },
         SHOW_PATIENCE));
-    require(waitFor("finalResultOkButton", 3 * SHOW_PATIENCE));
     shot("whole-host-standings");
+    EXPECT_TRUE(cheered);
+    ASSERT_EQ(named.size(), 1u);
+    EXPECT_EQ(textOf("entry0/playerName"), *named.begin());
+    EXPECT_EQ(textOf("entry0/result"), "Winner");
+    EXPECT_EQ(textOf("entry1/result"), "Runner Up");
     EXPECT_TRUE(seesText("Judge Points."));
     EXPECT_TRUE(standIn.received("fs.gv.ps").empty());
 }

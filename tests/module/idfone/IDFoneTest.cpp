@@ -1,6 +1,11 @@
+#include "bake/avatar/ContentBake.h"
+#include "bake/avatar/Wardrobe.h"
 #include "devserver/features/Reports.h"
 #include "module/idfone/MobileIDFoneConfig.h"
+#include "platform/bitmap/Png.h"
+#include "platform/gpu/Image.h"
 #include "platform/gpu/Sprite.h"
+#include "platform/gpu/Texture.h"
 #include "support/journey/WorldJourney.h"
 
 #include <gmock/gmock.h>
@@ -48,7 +53,7 @@ protected:
     void SetUp() override {
         enterWorld();
         zuri = meet("zuri", ZURI);
-        meet("kofi", KOFI);
+        kofi = meet("kofi", KOFI);
     }
 
     void tapAvatar(Point feet) { tap(feet.x, feet.y - 50); }
@@ -70,7 +75,19 @@ protected:
         return holder && holder->numChildren() == 1;
     }
 
+    /// What the picture in that holder shows; none without one.
+    static std::optional<Bitmap> pictureIn(std::string_view holder) {
+        const auto sprite = find<Sprite>(holder);
+        const auto image = sprite && sprite->numChildren() == 1
+                               ? std::dynamic_pointer_cast<Image>(sprite->children().front())
+                               : nullptr;
+        if (!image || !image->texture())
+            return std::nullopt;
+        return image->texture()->toBitmap();
+    }
+
     std::optional<StandIn::Player> zuri;
+    std::optional<StandIn::Player> kofi;
 };
 
 TEST_F(IDFone, EachAvatarShowsItsOwnCard) {
@@ -168,6 +185,69 @@ TEST_F(IDFone, InviteIgnoreAndReportGoToThePlayerOnTheCard) {
     const auto& reports = standIn.server().feature<devserver::Reports>().reports();
     ASSERT_EQ(reports.size(), 1);
     EXPECT_EQ(reports[0].from, "mia");
+}
+
+TEST_F(IDFone, AnIgnoredPlayerIsNeitherHeardNorSeenNorAbleToInvite) {
+    (*zuri)->say("Hi from zuri");
+    require(waitForText("Hi from zuri"));
+    tapAvatar(ZURI);
+    waitForCard("OtherIDFone");
+    tap("OtherIDFone/btn_ignore");
+    require(waitFor("ConfirmIgnore/btn_ok", 1.5));
+    tap("ConfirmIgnore/btn_ok");
+    waitUntilPutAway("OtherIDFone");
+
+    const std::size_t before = standIn.sent().size();
+    (*zuri)->say("Can you hear me");
+    (*zuri)->emote(2);
+    (*zuri)->request(devserver::Element("rm.iv").with("bu", "mia"));
+    (*kofi)->say("Hi from kofi");
+    (*kofi)->emote(3);
+    require(waitForText("Hi from kofi"));
+    wait(0.5);
+    shot("idfone-ignored-silent");
+    EXPECT_FALSE(seesText("Can you hear me"));
+    EXPECT_FALSE(seesText("Buddy request"));
+
+    std::vector<std::string> heard;
+    for (std::size_t index = before; index < standIn.sent().size(); ++index) {
+        const auto message = devserver::Element::parse(standIn.sent()[index]);
+        if (message && (message->tag() == "rm.ch" || message->tag() == "rm.usr.em" || message->tag() == "bu.rqd"))
+            heard.push_back(message->tag() + " " + message->attribute("un"));
+    }
+    EXPECT_THAT(heard, ElementsAre("rm.ch kofi", "rm.usr.em kofi"));
+}
+
+TEST_F(IDFone, TheCardAndTheBuddyListPictureTheLookThatAPlayerSavedLast) {
+    // Kofi dresses in what anybody may wear, and saves it.
+    const std::vector<std::string> outfit{"boy-hair-01", "boy-top-01", "boy-bottom-01", "boy-shoes-01"};
+    devserver::Element look("ava");
+    for (std::size_t item = 0; item < outfit.size(); ++item)
+        look.add(devserver::Element("ust")
+                     .with("id", 9000 + static_cast<int>(item))
+                     .add(devserver::Element("ast").with("nm", outfit[item])));
+    (*kofi)->request(devserver::Element("ava.sv").add(std::move(look)));
+    wait(0.5);
+    const devserver::Account& account = *standIn.world().findAccount("kofi");
+    ASSERT_EQ(account.worn.size(), outfit.size());
+    const bake::avatar::Portraits saved =
+        bake::avatar::drawPortraits(bake::avatar::Wardrobe(standIn.server().options().avatarSources), account.gender,
+                                    static_cast<unsigned>(account.skin), account.eye, outfit);
+
+    tapAvatar(KOFI);
+    waitForCard("OtherIDFone");
+    require(waitUntil([] { return hasPortrait("OtherIDFone"); }));
+    shot("idfone-saved-look");
+    EXPECT_EQ(pictureIn("OtherIDFone/mc_img"), decodePng(saved.card));
+    tap("OtherIDFone/btn_close");
+    waitUntilPutAway("OtherIDFone");
+
+    tap("btnBuddy");
+    require(waitFor("Buddy/item0/txt", 5));
+    ASSERT_EQ(textOf("Buddy/item0/txt"), "kofi");
+    require(waitUntil([] { return pictureIn("Buddy/item0/mc_img").has_value(); }));
+    shot("buddy-saved-look");
+    EXPECT_EQ(pictureIn("Buddy/item0/mc_img"), decodePng(saved.buddy));
 }
 
 TEST_F(IDFone, AnAcceptedInvitationAndAnIgnoredPlayerShowInTheBuddyList) {

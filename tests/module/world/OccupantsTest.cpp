@@ -1,5 +1,6 @@
 #include "client/entity/User.h"
 #include "common/DeviceProfile.h"
+#include "platform/net/Http.h"
 #include "support/journey/WorldJourney.h"
 
 #include <gmock/gmock.h>
@@ -9,7 +10,7 @@ namespace {
 
 using devserver::Element;
 using GlobalConst::ROOM_GAMECENTER, GlobalConst::ROOM_SHOP;
-using testing::ElementsAre;
+using testing::_, testing::Each, testing::ElementsAre, testing::IsEmpty, testing::Not, testing::Pair;
 
 class Occupants : public WorldJourney {
 protected:
@@ -34,11 +35,36 @@ protected:
         wait(0.05);
     }
 
+    /// A user who looks like `account`, entering the current room.
+    void enter(const std::string& name, const std::string& account = "leo") {
+        devserver::Account look = *standIn.world().findAccount(account);
+        look.name = name;
+        standIn.push(Element("rm.jn.usr").with("rn", ROOM_GAMECENTER).wrap("usr", look.toElement(600, 600)));
+    }
+
+    void leave(const std::string& name) {
+        standIn.push(Element("rm.lf.usr").with("id", name).with("rn", ROOM_GAMECENTER));
+    }
+
+    /// How often each file whose path holds `part` was fetched since the last call.
+    std::map<std::string, int> fetchedSince(std::string_view part) {
+        const std::vector<std::string> all = standIn.fetched();
+        std::map<std::string, int> counts;
+        for (std::size_t index = _fetchesSeen; index < all.size(); ++index) {
+            if (all[index].find(part) != std::string::npos)
+                ++counts[all[index]];
+        }
+        _fetchesSeen = all.size();
+        return counts;
+    }
+
     void changeLook(const std::string& name, std::string_view room, int skin) {
         standIn.world().findAccount(name)->skin = skin;
         standIn.push(Element("ava.up").with("ri", room).wrap("usr", standIn.server().findPlayer(name)->toElement()));
         wait(0.1);
     }
+
+    std::size_t _fetchesSeen = 0;
 };
 
 TEST_F(Occupants, TheListLoadsOneByOneAndSkipsWhoeverLeavesMeanwhile) {
@@ -52,6 +78,30 @@ TEST_F(Occupants, TheListLoadsOneByOneAndSkipsWhoeverLeavesMeanwhile) {
     cat->leaveRoom();
     wait(2);
     EXPECT_THAT(present(), ElementsAre("ann", "bob", "mia"));
+}
+
+TEST_F(Occupants, ArrivalsLandApartSoThatEveryoneAndEveryNameShows) {
+    standIn.addPlayer("sun");
+    enterWorld();
+    standIn.addPlayer("kofi");
+    const std::vector<std::string> names{"sun", "mia", "kofi"};
+    require(waitUntil([&] {
+        return std::ranges::all_of(names, [](const std::string& name) {
+            const auto avatar = avatarOf(name);
+            return avatar && avatar->loaded();
+        });
+    }));
+    wait(0.5);
+    shot("occupants-arrivals");
+    for (std::size_t one = 0; one < names.size(); ++one) {
+        for (std::size_t other = one + 1; other < names.size(); ++other) {
+            for (const char* part : {"clickArea", "nameShadow"}) {
+                EXPECT_FALSE(
+                    boxOf("avatar_" + names[one] + "/" + part).intersects(boxOf("avatar_" + names[other] + "/" + part)))
+                    << names[one] << " and " << names[other] << ": " << part;
+            }
+        }
+    }
 }
 
 TEST_F(Occupants, AFastDeviceLoadsTheListAtOnce) {
@@ -113,6 +163,41 @@ TEST_F(Occupants, AnAvatarRemovedBeforeItsArtArrivesStaysRemoved) {
     wait(1);
     EXPECT_THAT(present(), ElementsAre("ghost", "mia"));
     EXPECT_THAT(*updates, ElementsAre("ghost"));
+}
+
+TEST_F(Occupants, AvatarsOfOneLookShareTheirFiles) {
+    enterWorld();
+    EXPECT_THAT(fetchedSince("/female/"), Each(Pair(_, 1))) << "the card and the room's own avatar";
+    meet("pip");
+    EXPECT_THAT(fetchedSince("/female/"), IsEmpty()) << "the player's avatar already holds the same files";
+
+    enter("max");
+    enter("kit");
+    wait(1);
+    const auto male = fetchedSince("/male/");
+    EXPECT_THAT(male, Not(IsEmpty()));
+    EXPECT_THAT(male, Each(Pair(_, 1)));
+    EXPECT_TRUE(avatarOf("max")->loaded());
+    EXPECT_TRUE(avatarOf("kit")->loaded());
+}
+
+TEST_F(Occupants, APlayerWhoLeavesStopsTheDownloadsThatNobodyElseWaitsFor) {
+    enterWorld();
+    enter("max");
+    leave("max");
+    wait(1);
+    EXPECT_THAT(fetchedSince("/male/"), IsEmpty());
+    EXPECT_EQ(http().inFlight(), 0);
+    EXPECT_THAT(present(), ElementsAre("mia"));
+
+    // What the one who stays waits for still comes.
+    enter("max");
+    enter("kit");
+    leave("max");
+    wait(1);
+    EXPECT_THAT(fetchedSince("/male/"), Each(Pair(_, 1)));
+    EXPECT_THAT(present(), ElementsAre("kit", "mia"));
+    EXPECT_TRUE(avatarOf("kit")->loaded());
 }
 
 TEST_F(Occupants, ALookChangeRebuildsOthersAndOnlyRecordsTheOwn) {

@@ -1,3 +1,4 @@
+#include "platform/gpu/Renderer.h"
 #include "platform/bitmap/Png.h"
 #include "platform/gpu/Button.h"
 #include "platform/gpu/Image.h"
@@ -174,6 +175,52 @@ TEST_F(Rendering, TheSamePictureComesBackAfterALostContext) {
     EXPECT_TRUE(picture() == before);
     EXPECT_TRUE(hasColor(before, 55, 5, RED));
     EXPECT_EQ(contexts, 1);
+}
+
+TEST_F(Rendering, AGlowingTextIsKeptAsOnePictureThatLooksAsWhenDrawnWhole) {
+    const Bitmap background = twoHalves(1024, 200);
+    stage().addNew<Image>(Texture::fromBitmap(background));
+    struct Case {
+        const char* name;
+        std::function<void(TextField&)> place;
+    };
+    const std::vector<Case> cases{
+        {"on whole pixels", [](auto& text) { text.setPosition(10, 10); }},
+        {"between pixels", [](auto& text) { text.setPosition(300.3, 10.6); }},
+        {"scaled and faded", [](auto& text) { text.setScale(1.5), text.setAlpha(0.7), text.setPosition(600, 5); }},
+        {"turned", [](auto& text) { text.setRotation(0.3), text.setPosition(20, 80); }},
+        {"in another colour", [](auto& text) { text.setColor(0xFFD040), text.setPosition(400, 120); }},
+    };
+    for (const Case& each : cases) {
+        const auto text = stage().addNew<TextField>(200, 30, each.name, "Arial", 16, 0xFFFFFF, true);
+        text->setFilter(GlowFilter{.color = 0x000000, .alpha = 1, .blur = 2});
+        each.place(*text);
+    }
+    picture();
+
+    Renderer renderer;
+    const auto frame = [&](bool watched) {
+        renderer.watchQuads(watched ? Renderer::QuadWatcher([](const auto&, const auto&) {}) : nullptr);
+        renderer.beginFrame(stage(), Runtime::STAGE_WIDTH, Runtime::STAGE_HEIGHT);
+        renderer.drawObject(stage());
+        renderer.endFrame();
+        return renderer.readPixels();
+    };
+    const Bitmap whole = frame(true);
+    const Bitmap kept = frame(false);
+    const int callsWithNewPictures = renderer.drawCalls();
+    const Bitmap keptAgain = frame(false);
+
+    EXPECT_TRUE(kept == keptAgain);
+    EXPECT_LT(renderer.drawCalls(), callsWithNewPictures) << "the second frame draws the kept pictures only";
+    int inked = 0;
+    for (int y = 0; y < 200; ++y) {
+        for (int x = 0; x < Runtime::STAGE_WIDTH; ++x) {
+            inked += whole.pixel(x, y) != background.pixel(x, y) ? 1 : 0;
+            ASSERT_TRUE(hasColor(kept, x, y, whole.pixel(x, y) & 0xFFFFFF)) << "a blend rounds once, not 17 times";
+        }
+    }
+    EXPECT_GT(inked, 2000) << "the texts and their glow are there";
 }
 
 } // namespace

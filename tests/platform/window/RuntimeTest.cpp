@@ -53,6 +53,29 @@ TEST_F(RuntimeInstance, WhileStoppedTheLoopDrawsNothingAndMostlySleeps) {
     EXPECT_EQ(runtime().framesDrawn(), 1) << "only the frame after the start";
 }
 
+TEST_F(RuntimeInstance, DrawsOnlyTheFramesThatChangeAndAnySpoiltPicture) {
+    const auto box = stage().addNew<Quad>(10, 10, 0xFF0000);
+    const std::vector<std::pair<const char*, std::function<void()>>> frames{
+        {"the first", [] {}},
+        {"unchanged", [] {}},
+        {"moved", [&] { box->setX(20); }},
+        {"the same place", [&] { box->setX(20); }},
+        {"spoilt", [] { runtime().redrawNextFrame(); }},
+        {"context lost", [] { runtime().loseContext(); }},
+        {"unchanged again", [] {}},
+    };
+    std::string drawn;
+    for (const auto& [name, change] : frames) {
+        const long before = runtime().framesDrawn();
+        change();
+        ASSERT_FALSE(runtime().showFrame());
+        if (runtime().framesDrawn() > before)
+            drawn += std::string(drawn.empty() ? "" : ", ") + name;
+    }
+    EXPECT_EQ(drawn, "the first, moved, spoilt, context lost");
+    EXPECT_TRUE(hasColor(picture(), 25, 5, 0xFF0000));
+}
+
 TEST_F(RuntimeInstance, BackKeyEndsTheAppUnlessPrevented) {
     runtime().addEventListener(Runtime::KEY_DOWN, &owner, [](Event& event) { event.preventDefault(); });
     runtime().pressKey(Key::Back);

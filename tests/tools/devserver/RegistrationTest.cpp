@@ -139,7 +139,7 @@ TEST_F(SignUpDesk, IsNotOpenOnTheGameServers) {
     EXPECT_EQ(standIn.world().findAccount("newkid"), nullptr);
 }
 
-TEST_F(SignUpDesk, OffersOnlyStarterItemsAndServesTheTwoPagesAndANewcomersPicture) {
+TEST_F(SignUpDesk, OffersOnlyStarterItemsAndServesTheTwoPagesAndTheNewcomersOwnPicture) {
     const Element starters = ask(Element("reg.st"), "reg.st");
     const auto& items = starters.child("ct").child("ct").children();
     EXPECT_GT(items.size(), 20);
@@ -154,7 +154,7 @@ TEST_F(SignUpDesk, OffersOnlyStarterItemsAndServesTheTwoPagesAndANewcomersPictur
     ask(signUp("newkid"), "reg.us");
     const auto picture = web.Get("/mobile/zuzezozerurer/80x80/newkid.png");
     EXPECT_EQ(picture->status, 200);
-    EXPECT_EQ(picture->body, web.Get("/mobile/zuzezozerurer/80x80/_default.png")->body);
+    EXPECT_NE(picture->body, web.Get("/mobile/zuzezozerurer/80x80/_default.png")->body) << "the look chosen";
     EXPECT_EQ(web.Get("/mobile/zuzezozerurer/162x173/newkid.png")->status, 200);
 }
 

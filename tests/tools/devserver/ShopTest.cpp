@@ -50,15 +50,26 @@ TEST_F(StandInShop, SellsMembersItemsToOthersOnlyForEcoinsAndOnlyFromTheirOwnCat
     auto& account = *standIn.world().findAccount("leo");
     account.ecoins = 100;
     constexpr auto BOYS = devserver::Shop::BOYS_CATALOGUE;
+    std::ranges::find(standIn.world().items, "boy-hair-10", &devserver::Item::name)->row.with("ecp", 0);
 
     EXPECT_EQ(buy(leo, "ast.bulk.by", BOYS, "boy-hair-08"), "ast.by.unpm");
     EXPECT_EQ(buy(leo, "ast.bulk.sc.by", BOYS, "boy-hair-08"), "ast.sc.bulk.by.ok");
     EXPECT_EQ(account.ecoins, 84);
     EXPECT_EQ(buy(leo, "ast.bulk.by", BOYS, "girl-hair-01"), "") << "not sold in this catalogue";
-    EXPECT_EQ(buy(leo, "ast.bulk.sc.by", BOYS, "boy-hair-10"), "ast.sc.by.nef1q") << "120 eCoins, as for stars";
+    EXPECT_EQ(buy(leo, "ast.bulk.sc.by", BOYS, "boy-hair-10"), "ast.sc.by.nef1q")
+        << "without an eCoin price, 120 as for stars";
     EXPECT_EQ(account.ecoins, 84);
     EXPECT_EQ(namesOf(account.inventory).back(), "boy-hair-08");
     EXPECT_EQ(account.inventory.back().purchaseType, 1);
+}
+
+TEST_F(StandInShop, PricesEveryItemOnSaleInEcoinsAtAboutATwentiethOfItsStars) {
+    for (const devserver::Item& item : standIn.world().items) {
+        if (!item.row.flag("shop"))
+            continue;
+        const int stars = item.row.number("pr");
+        EXPECT_NEAR(item.row.number("ecp"), stars / 20.0, 1) << item.name << " costs " << stars << " stars";
+    }
 }
 
 TEST_F(StandInShop, ASavedLookWearsOnlyWhatIsOwnedAndTellsTheRoom) {

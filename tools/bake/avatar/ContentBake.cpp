@@ -179,18 +179,28 @@ Archive::Files bakeWardrobe(const Wardrobe& wardrobe) {
     return WardrobeBake(wardrobe).run();
 }
 
-Archive::Files bakePortraits(const Wardrobe& wardrobe, std::string_view player, pugi::xml_node look) {
+Portraits drawPortraits(const Wardrobe& wardrobe, std::string_view gender, unsigned skin, int eye,
+                        const std::vector<std::string>& wears) {
     constexpr double BUDDY_SCALE = 1.15;
     constexpr double CARD_SCALE = 0.86;
     constexpr double CARD_CENTRE_Y = -99;
 
-    const Figure figure(wardrobe, look.attribute("gender").as_string("female"),
-                        wardrobe.tones().at(look.attribute("skin").as_uint(1)), look.attribute("eye").as_int(1));
-    const Look dressed = Look::dressed(wardrobe, figure, words(look.attribute("wears").value()));
+    const Figure figure(wardrobe, gender, wardrobe.tones().at(skin), eye);
+    const Look dressed = Look::dressed(wardrobe, figure, wears);
     const Bitmap wholeFigure = dressed.fitted("hello", 162, 173, BUDDY_SCALE);
     const Bitmap headAndShoulders = render(80, 80, CARD_SCALE, 0, CARD_CENTRE_Y, dressed.in("stand"));
-    return {{fmt::format("{}/162x173/{}.png", PORTRAITS, player), encodePng(wholeFigure)},
-            {fmt::format("{}/80x80/{}.png", PORTRAITS, player), encodePng(headAndShoulders)}};
+    return {encodePng(wholeFigure), encodePng(headAndShoulders)};
+}
+
+Portraits drawPortraits(const Wardrobe& wardrobe, pugi::xml_node look) {
+    return drawPortraits(wardrobe, look.attribute("gender").as_string("female"), look.attribute("skin").as_uint(1),
+                         look.attribute("eye").as_int(1), words(look.attribute("wears").value()));
+}
+
+Archive::Files bakePortraits(const Wardrobe& wardrobe, std::string_view player, pugi::xml_node look) {
+    Portraits portraits = drawPortraits(wardrobe, look);
+    return {{fmt::format("{}/162x173/{}.png", PORTRAITS, player), std::move(portraits.buddy)},
+            {fmt::format("{}/80x80/{}.png", PORTRAITS, player), std::move(portraits.card)}};
 }
 
 } // namespace vesko::bake::avatar

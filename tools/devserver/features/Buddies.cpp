@@ -29,6 +29,11 @@ Buddies::Buddies(Server& server) : Feature(server) {
     server.on("ig.rm", this, &Buddies::unignore);
 }
 
+bool Buddies::ignores(std::string_view who, std::string_view whom) const {
+    const auto list = _ignored.find(who);
+    return list != _ignored.end() && list->second.contains(std::string(whom));
+}
+
 void Buddies::onServerJoined(Session& session) {
     tellBuddies(*session.account, Element("bu.jn").wrap("bu", entryOf(session.name())));
 }
@@ -49,7 +54,7 @@ void Buddies::invite(Session& session, const Element& request) {
     const std::string name = request.attribute("bu");
     Account* invited = _server.world().findAccount(name);
     const std::string& from = session.name();
-    if (!invited || name == from || invited->buddies.contains(from) || _ignored[name].contains(from))
+    if (!invited || name == from || invited->buddies.contains(from) || ignores(name, from))
         return;
     _requests[name].insert(from);
     Session* there = _server.findPlayer(name);

@@ -17,6 +17,9 @@ class Buddies final : public Feature {
 public:
     explicit Buddies(Server& server);
 
+    /// Whether `who` has `whom` on their ignore list, and so hears nothing that `whom` says or does.
+    bool ignores(std::string_view who, std::string_view whom) const;
+
     void onServerJoined(Session& session) override;
     void onSessionEnded(Session& session) override;
 

@@ -1,6 +1,8 @@
 #include "devserver/features/Rooms.h"
 
+#include "devserver/RoomFloor.h"
 #include "devserver/Server.h"
+#include "devserver/features/Buddies.h"
 
 namespace vesko::devserver {
 
@@ -23,12 +25,14 @@ void Rooms::join(Session& session, const Element& request) {
     const RoomInfo room = _server.world().rooms.at(name);
 
     leave(session);
+    const Spot arrival = RoomFloor(room).arrival(_server.spotsIn(name), session.isScripted());
     session.room = name;
-    session.x = room.x;
-    session.y = room.y;
+    session.x = arrival.x;
+    session.y = arrival.y;
 
     Element reply("rm.jn.ok");
-    session.send(reply.with("x", room.x).with("y", room.y).wrap("rm", room.toElement()).wrap("ul", usersIn(name)));
+    session.send(
+        reply.with("x", arrival.x).with("y", arrival.y).wrap("rm", room.toElement()).wrap("ul", usersIn(name)));
     _server.tellRoom(name, Element("rm.jn.usr").with("rn", name).wrap("usr", session.toElement()), &session);
     _server.notify(&Feature::onRoomJoined, session);
 }
@@ -64,11 +68,20 @@ void Rooms::move(Session& session, const Element& request) {
 }
 
 void Rooms::chat(Session& session, const Element& request) {
-    _server.tellRoom(session.room, Element("rm.ch").with("un", session.name()).withText(request.text()));
+    tellRoomFrom(session, Element("rm.ch").with("un", session.name()).withText(request.text()));
 }
 
 void Rooms::emote(Session& session, const Element& request) {
-    _server.tellRoom(session.room, Element("rm.usr.em").with("un", session.name()).with("et", request.attribute("et")));
+    tellRoomFrom(session, Element("rm.usr.em").with("un", session.name()).with("et", request.attribute("et")));
+}
+
+void Rooms::tellRoomFrom(const Session& sender, const Element& message) const {
+    const std::string text = message.toXml();
+    const Buddies& buddies = _server.feature<Buddies>();
+    for (Session* player : _server.playersIn(sender.room)) {
+        if (!buddies.ignores(player->name(), sender.name()))
+            player->sendText(text);
+    }
 }
 
 std::vector<Element> Rooms::usersIn(std::string_view room) const {

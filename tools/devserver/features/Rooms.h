@@ -6,6 +6,9 @@
 namespace vesko::devserver {
 
 /// Entering and leaving rooms, and the relay of moves, chat and emotes to everyone in a room, the sender included.
+/// Arrivals are spread over the room's floor, clear of those who are there already, as far as clients let them be.
+/// What a player says or plays does not reach those who ignore them; where they walk does, or their avatar would stand
+/// in the wrong place.
 class Rooms final : public Feature {
 public:
     explicit Rooms(Server& server);
@@ -24,6 +27,8 @@ private:
     void emote(Session& session, const Element& request);
 
     std::vector<Element> usersIn(std::string_view room) const;
+    /// To everyone in the sender's room who does not ignore the sender.
+    void tellRoomFrom(const Session& sender, const Element& message) const;
 };
 
 } // namespace vesko::devserver

@@ -13,6 +13,8 @@ constexpr int FINAL_ROUND = 3;
 /// The contestants of a round before the final; the lowest of a round is out when more than this are left.
 constexpr int FINALISTS = 2;
 constexpr int WINNERS_SHOWN = 3;
+/// The final names its winner alone; the standings tell the rest.
+constexpr int FINAL_WINNERS_SHOWN = 1;
 /// Where the client asks for poses: the front of the stage.
 constexpr int FLOOR_LEFT = 218;
 constexpr int FLOOR_RIGHT = 842;
@@ -165,13 +167,14 @@ void ShowRounds::judgeRound(Show& show) {
     }
     tellBoard(show, true);
 
-    const std::vector<std::string> order = ranked(show, show.round == FINAL_ROUND);
+    const bool final = show.round == FINAL_ROUND;
+    const std::vector<std::string> order = ranked(show, final);
     std::vector<Element> winners;
     for (const std::string& name : order) {
-        if (static_cast<int>(winners.size()) == WINNERS_SHOWN)
+        if (static_cast<int>(winners.size()) == (final ? FINAL_WINNERS_SHOWN : WINNERS_SHOWN))
             break;
         Show::Score shown = show.scores[name];
-        if (show.round == FINAL_ROUND)
+        if (final)
             shown.total = show.totals[name];
         winners.push_back(scoreElement(name, shown, static_cast<int>(winners.size())));
     }
@@ -180,7 +183,7 @@ void ShowRounds::judgeRound(Show& show) {
         show,
         Element("fs.wsl").with("del", static_cast<int>(WINNER_SPACING)).with("rnd", show.round).wrap("fss", winners));
 
-    if (show.round == FINAL_ROUND) {
+    if (final) {
         endShow(show);
         return;
     }

@@ -1,0 +1,91 @@
+#include "devserver/RoomFloor.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+
+namespace vesko::devserver {
+
+namespace {
+
+/// Wider than an avatar and most name plates.
+constexpr int SPACING_X = 140;
+/// Taller than an avatar: one standing this far in front of another no longer covers its name plate.
+constexpr int SPACING_Y = 170;
+constexpr int GRID = 10;
+
+long squaredDistance(Spot one, Spot other) {
+    const long dx = one.x - other.x;
+    const long dy = one.y - other.y;
+    return dx * dx + dy * dy;
+}
+
+bool clearOf(Spot spot, const std::vector<Spot>& others) {
+    return std::ranges::all_of(others, [spot](Spot other) { return RoomFloor::apart(spot, other); });
+}
+
+/// The one farthest from the nearest of the others; none of none.
+std::optional<Spot> roomiest(const std::vector<Spot>& spots, const std::vector<Spot>& others) {
+    std::optional<Spot> roomiest;
+    long room = -1;
+    for (const Spot spot : spots) {
+        long closest = std::numeric_limits<long>::max();
+        for (const Spot other : others)
+            closest = std::min(closest, squaredDistance(spot, other));
+        if (closest > room) {
+            roomiest = spot;
+            room = closest;
+        }
+    }
+    return roomiest;
+}
+
+} // namespace
+
+bool RoomFloor::apart(Spot one, Spot other) {
+    return std::abs(one.x - other.x) >= SPACING_X || std::abs(one.y - other.y) >= SPACING_Y;
+}
+
+Spot RoomFloor::arrival(const std::vector<Spot>& others, bool scripted) const {
+    if (!scripted)
+        return clearOf(entry(), others) ? entry() : roomiest(spots(true), others).value_or(entry());
+
+    std::vector<Spot> taken = others;
+    taken.push_back(entry());
+    const std::vector<Spot> floor = spots();
+    std::optional<Spot> nearest;
+    for (const Spot spot : floor) {
+        if (clearOf(spot, taken) && (!nearest || squaredDistance(spot, entry()) < squaredDistance(*nearest, entry())))
+            nearest = spot;
+    }
+    return nearest ? *nearest : roomiest(floor, taken).value_or(entry());
+}
+
+std::optional<Spot> RoomFloor::freeSpot(const std::vector<Spot>& others,
+                                        const std::function<int(int, int)>& random) const {
+    std::vector<Spot> taken = others;
+    taken.push_back(entry());
+    std::vector<Spot> free = spots();
+    std::erase_if(free, [&](Spot spot) { return !clearOf(spot, taken); });
+    if (free.empty())
+        return std::nullopt;
+    return free[random(0, static_cast<int>(free.size()) - 1)];
+}
+
+std::vector<Spot> RoomFloor::spots(bool entryColumn) const {
+    std::vector<Spot> spots;
+    for (const FloorArea& area : _room.floor) {
+        const bool crossed = area.left <= _room.x && _room.x <= area.right;
+        for (int y = area.top; y <= area.bottom; y += GRID) {
+            if (!entryColumn) {
+                for (int x = area.left; x <= area.right; x += GRID)
+                    spots.push_back({x, y});
+            } else if (crossed) {
+                spots.push_back({_room.x, y});
+            }
+        }
+    }
+    return spots;
+}
+
+} // namespace vesko::devserver

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "devserver/WorldData.h"
+
+#include <functional>
+#include <optional>
+
+namespace vesko::devserver {
+
+/// Where avatars stand in a room: far enough apart that none of them, nor its name plate, is hidden by another.
+///
+/// A client puts its own avatar at the entry's x on arrival, whatever it is told, so the entry's column is kept for
+/// clients: scripted players are put, and stroll, clear of it.
+class RoomFloor {
+public:
+    explicit RoomFloor(const RoomInfo& room) : _room(room) {}
+
+    /// Neither of two avatars standing there covers the other or its name plate.
+    static bool apart(Spot one, Spot other);
+
+    /// For a client, the entry when it is clear of the others, and otherwise the spot of the entry's column that is
+    /// farthest from them. For a scripted player, the spot of the floor nearest the entry that is clear of the others
+    /// and of the entry; on a full floor, the spot farthest from the nearest of them.
+    Spot arrival(const std::vector<Spot>& others, bool scripted) const;
+    /// A spot of the floor, chosen at random, that is clear of everyone and of the entry; none when there is no such
+    /// spot. `random` gives a number from its first argument to its second, both included.
+    std::optional<Spot> freeSpot(const std::vector<Spot>& others, const std::function<int(int, int)>& random) const;
+
+private:
+    Spot entry() const { return {_room.x, _room.y}; }
+    /// The floor, sampled on a grid; only the entry's column of it, when asked.
+    std::vector<Spot> spots(bool entryColumn = false) const;
+
+    const RoomInfo& _room;
+};
+
+} // namespace vesko::devserver
