@@ -72,8 +72,10 @@ protected:
 
     void click(int x, int y) { xdotool(fmt::format("mousemove {} {} click 1", x, y)); }
 
+    /// Types over whatever the focused field holds, and over something of its own first, which Ctrl+A selects too.
     void replaceText(std::string_view text) {
-        xdotool("key End key --repeat 12 BackSpace");
+        xdotool("type zzz");
+        xdotool("key Home ctrl+a");
         xdotool(fmt::format("type {}", text));
     }
 

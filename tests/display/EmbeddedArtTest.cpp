@@ -142,6 +142,12 @@ TEST_F(EmbeddedArt, EveryFontHasItsLettersAndKernsThem) {
         ASSERT_TRUE(font);
         EXPECT_GT(font->glyph(U' ')->advance, 0);
         EXPECT_LT(font->kerning(U'A', U'V'), 0);
+        // Figures of one width, so that numbers in a column line up.
+        for (char32_t digit = U'0'; digit <= U'9'; ++digit) {
+            EXPECT_EQ(font->glyph(digit)->advance, font->glyph(U'0')->advance) << char(digit);
+            for (char32_t next = U'0'; next <= U'9'; ++next)
+                EXPECT_EQ(font->kerning(digit, next), 0) << char(digit) << char(next);
+        }
         for (char32_t character = U'!'; character <= U'~'; ++character) {
             const Bitmap cell = font->glyph(character)->texture->toBitmap();
             const IntRect ink = cell.opaqueBounds();

@@ -91,6 +91,8 @@ struct Glyph {
     IntRect box; ///< From the pen, with the margin.
     IntRect cell; ///< On the sheet.
     double advance;
+    /// How far the ink is moved right of where the typeface puts it.
+    int nudge = 0;
 };
 
 std::vector<Glyph> measureGlyphs(Typesetter& typesetter, std::string_view ranges) {
@@ -106,6 +108,24 @@ std::vector<Glyph> measureGlyphs(Typesetter& typesetter, std::string_view ranges
         }
     }
     return glyphs;
+}
+
+bool isDigit(char32_t character) {
+    return character >= U'0' && character <= U'9';
+}
+
+/// Gives every digit the advance of the widest, its ink in the middle, so that numbers in a column line up digit by
+/// digit and none looks spaced apart.
+void makeFiguresTabular(std::vector<Glyph>& glyphs) {
+    double widest = 0;
+    for (const Glyph& glyph : glyphs)
+        widest = isDigit(glyph.character) ? std::max(widest, glyph.advance) : widest;
+    for (Glyph& glyph : glyphs) {
+        if (isDigit(glyph.character)) {
+            glyph.nudge = roundHalfUp((widest - glyph.advance) / 2);
+            glyph.advance = widest;
+        }
+    }
 }
 
 /// Lays the glyphs out in rows, the highest first, and returns the height that they take.
@@ -128,13 +148,14 @@ void describeGlyph(const Glyph& glyph, pugi::xml_node element) {
     addAttribute(element, "y", glyph.cell.y);
     addAttribute(element, "width", glyph.cell.width);
     addAttribute(element, "height", glyph.cell.height);
-    addAttribute(element, "xoffset", glyph.box.x);
+    addAttribute(element, "xoffset", glyph.box.x + glyph.nudge);
     addAttribute(element, "yoffset", glyph.box.y);
     addAttribute(element, "xadvance", glyph.advance);
 }
 
 void describeKernings(Typesetter& typesetter, std::vector<Glyph> glyphs, pugi::xml_node kernings) {
-    std::erase_if(glyphs, [](const Glyph& glyph) { return glyph.character > LAST_KERNED; });
+    // Digits keep their one width beside anything.
+    std::erase_if(glyphs, [](const Glyph& glyph) { return glyph.character > LAST_KERNED || isDigit(glyph.character); });
     for (const Glyph& first : glyphs) {
         for (const Glyph& second : glyphs) {
             const double together = typesetter.measure({first.character, second.character}).x;
@@ -156,6 +177,7 @@ void bakeFont(pugi::xml_node font, Archive::Files& entries) {
     if (size <= 0 || glyphs.empty()) {
         throw BakeError("a font needs a size and some characters that its typeface has");
     }
+    makeFiguresTabular(glyphs);
     Bitmap sheet(SHEET_WIDTH, static_cast<int>(std::bit_ceil(static_cast<unsigned>(placeGlyphs(glyphs)))));
 
     pugi::xml_document description;

@@ -17,7 +17,10 @@ namespace {
 constexpr double LONGEST_WAIT = 24 * 60 * 60;
 
 constexpr std::pair<std::string_view, Key> KEYS[] = {
-    {"enter", Key::Enter}, {"tab", Key::Tab}, {"backspace", Key::Backspace}, {"back", Key::Back}, {"menu", Key::Menu}};
+    {"enter", Key::Enter},   {"tab", Key::Tab},   {"backspace", Key::Backspace},
+    {"delete", Key::Delete}, {"left", Key::Left}, {"right", Key::Right},
+    {"home", Key::Home},     {"end", Key::End},   {"select-all", Key::SelectAll},
+    {"back", Key::Back},     {"menu", Key::Menu}};
 
 /// Splits at the first space, which belongs to neither half.
 std::pair<std::string_view, std::string_view> firstWord(std::string_view text) {

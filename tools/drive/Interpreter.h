@@ -12,7 +12,7 @@ public:
     static constexpr std::string_view COMMANDS = R"(Commands on standard input; points are design pixels:
   tap X Y | tap NAME    press and release; NAME is the topmost visible object of that name, or PARENT/NAME
   down X Y | move X Y | up X Y
-  type TEXT | key enter|tab|backspace|back|menu
+  type TEXT | key enter|tab|backspace|delete|left|right|home|end|select-all|back|menu
   wait SECONDS          run frames of 1/60 s in real time, serving the network
   tree                  a line per visible object and native field: path, "x y w h", text
   shot FILE             the frame as PNG

@@ -24,8 +24,9 @@ std::optional<Failure> play(const Address& site, const std::string& dataDir) {
         return failure;
 
     const auto host = std::make_shared<GhostHost>(site);
-    host->onGameOver.add(host.get(), [](std::string_view event, std::string_view module) {
-        fmt::print("{} {}\n", event, module);
+    host->onGameOver.add(host.get(), [](std::string_view event, std::string_view) {
+        fmt::print("{}\n", event == DynamicModuleEvent::DMOD_FINISHED.name ? "You won the ghost game. Well done!"
+                                                                           : "The ghost game is over.");
         runtime().exit();
     });
     host->startGame();
@@ -41,7 +42,7 @@ int main(int argc, char** argv) {
         return Address(text).valid() ? "" : "not an http or https address";
     };
 
-    CLI::App program("Runs the ghost game in a window, and prints the event with which it ends.");
+    CLI::App program("Runs the ghost game in a window, and says how it ended.");
     program.add_option("--content-url", contentUrl, "The site that serves the level file")
         ->check(checkAddress)
         ->capture_default_str();

@@ -1,56 +1,54 @@
 #include "client/fashionshow/FashionShowClient.h"
 
-#include "client/net/Payload.h"
+#include "client/fashionshow/FashionShowRequests.h"
 
 namespace vesko {
-
-using wire::payload;
 
 FashionShowClient::FashionShowClient(std::shared_ptr<LorvaneClient> connection, const EntityFactory* converter)
     : FeatureClient(std::move(connection), FashionShowServerEvent::MESSAGES, converter) {}
 
 void FashionShowClient::requestFashionShowPoseMade(int points) {
-    send(payload("fs.gv.ps", {{"in1", points}}));
+    send(FashionShowRequest::FASHION_SHOW_POSE_MADE(points));
 }
 
 void FashionShowClient::requestFashionShowGiveStylePoint(std::string_view userName) {
-    send(payload("fs.gv.sp", {{"ne1", userName}}));
+    send(FashionShowRequest::FASHION_SHOW_GIVE_STYLE_POINT(userName));
 }
 
 void FashionShowClient::requestFashionShowEvent() {
-    send(payload("fs.evt"));
+    send(FashionShowRequest::FASHION_SHOW_EVENT());
 }
 
 void FashionShowClient::requestFashionShowGetWinnerCandidateList() {
-    send(payload("fs.gt.wn.cl"));
+    send(FashionShowRequest::FASHION_SHOW_GET_WINNER_CANDIDATE_LIST());
 }
 
 void FashionShowClient::requestFashionShowSelectWinnerCandidate(std::string_view userName) {
-    send(payload("fs.sl.wc", {{"ne1", userName}}));
+    send(FashionShowRequest::FASHION_SHOW_SELECT_WINNER_CANDIDATE(userName));
 }
 
 void FashionShowClient::requestGetCurrentFashionShowParty(std::string_view roomName) {
-    send(payload("fs.gt.prt", {{"rn", roomName}}));
+    send(FashionShowRequest::GET_CURRENT_FASHION_SHOW_PARTY(roomName));
 }
 
 void FashionShowClient::requestThemeSelection(std::string_view themeName) {
-    send(payload("fs.thm.sl", {{"ne1", themeName}}));
+    send(FashionShowRequest::THEME_SELECTION(themeName));
 }
 
 void FashionShowClient::requestThemeSelectionById(int themeId) {
-    send(payload("fs.thm.sl.id", {{"in1", themeId}}));
+    send(FashionShowRequest::THEME_SELECTION_BY_ID(themeId));
 }
 
 void FashionShowClient::requestStartFashionShow() {
-    send(payload("fs.st"));
+    send(FashionShowRequest::START_FASHION_SHOW());
 }
 
 void FashionShowClient::requestFashionShowCheckMyLevel() {
-    send(payload("fs.chk.mylvl"));
+    send(FashionShowRequest::FASHION_SHOW_CHECK_MY_LEVEL());
 }
 
 void FashionShowClient::requestFashionShowUpdateMyLevel(std::string_view action) {
-    send(payload("fs.upt.mylvl", {{"ne1", action}}));
+    send(FashionShowRequest::FASHION_SHOW_UPDATE_MY_LEVEL(action));
 }
 
 } // namespace vesko

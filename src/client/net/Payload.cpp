@@ -11,17 +11,6 @@ std::string payload(std::string_view tag, Attributes attributes, std::string_vie
     return element(tag, written, content);
 }
 
-OptionalText recordPayload(std::string_view tag, Attributes attributes, std::initializer_list<const Entity*> records) {
-    std::string content;
-    for (const Entity* record : records) {
-        const OptionalText xml = record->toXMLString();
-        if (!xml)
-            return std::nullopt;
-        content += *xml;
-    }
-    return payload(tag, attributes, content);
-}
-
 std::string cdata(std::string_view text) {
     constexpr std::string_view OPEN = "<![CDATA[";
     constexpr std::string_view CLOSE = "]]>";

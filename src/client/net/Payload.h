@@ -20,9 +20,6 @@ using Attributes = std::initializer_list<Attribute>;
 /// A request element. Attribute values are escaped; the content is XML already.
 std::string payload(std::string_view tag, Attributes attributes = {}, std::string_view content = {});
 
-/// A request element that holds records; none when one of them cannot be written.
-OptionalText recordPayload(std::string_view tag, Attributes attributes, std::initializer_list<const Entity*> records);
-
 /// Free text as content. A "]]>" in it is split over two sections.
 std::string cdata(std::string_view text);
 

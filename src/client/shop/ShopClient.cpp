@@ -1,205 +1,205 @@
 #include "client/shop/ShopClient.h"
 
-#include "client/net/Payload.h"
+#include "client/net/messages/ItemRequests.h"
+#include "client/net/messages/RoomRequests.h"
+#include "client/shop/ShopRequests.h"
 
 namespace vesko {
-
-using wire::payload;
 
 ShopClient::ShopClient(std::shared_ptr<LorvaneClient> connection, const EntityFactory* converter)
     : FeatureClient(std::move(connection), ShopServerEvent::MESSAGES, converter) {}
 
 void ShopClient::requestBuyAsset(int assetId) {
-    send(payload("ast.by", {{"ai", assetId}}));
+    send(ClientRequest::BUY_ASSET(assetId));
 }
 
 void ShopClient::requestBuyAssetByName(std::string_view assetName) {
-    send(payload("ast.by.nm", {{"ne1", assetName}}));
+    send(ShopRequest::BUY_ASSET_BY_NAME(assetName));
 }
 
 void ShopClient::requestBuyAssetWithGreenStar(int assetId) {
-    send(payload("ast.sc.by", {{"ai", assetId}}));
+    send(ShopRequest::BUY_ASSET_WITH_GREEN_STAR(assetId));
 }
 
 void ShopClient::requestBuyAssetByNameWithGreenStar(std::string_view assetName) {
-    send(payload("ast.bnsc.by", {{"ne1", assetName}}));
+    send(ShopRequest::BUY_ASSET_BY_NAME_WITH_GREEN_STAR(assetName));
 }
 
 void ShopClient::requestBuyBulkAsset(std::string_view catalogName, std::string_view assetName, int quantity) {
-    send(payload("ast.bulk.by", {{"ne1", catalogName}, {"ne2", assetName}, {"in1", quantity}}));
+    send(ShopRequest::BUY_BULK_ASSET(catalogName, assetName, quantity));
 }
 
 void ShopClient::requestBuyBulkAssetWithGreenStar(std::string_view catalogName, std::string_view assetName,
                                                   int quantity) {
-    send(payload("ast.bulk.sc.by", {{"ne1", catalogName}, {"ne2", assetName}, {"in1", quantity}}));
+    send(ShopRequest::BUY_BULK_ASSET_WITH_GREEN_STAR(catalogName, assetName, quantity));
 }
 
 void ShopClient::requestBuyMultipleAsset(std::string_view ne1, int in1, std::string_view ne2, int in2) {
-    send(payload("ast.multi.by", {{"ne1", ne1}, {"in1", in1}, {"ne2", ne2}, {"in2", in2}}));
+    send(ShopRequest::BUY_MULTIPLE_ASSET(ne1, in1, ne2, in2));
 }
 
 void ShopClient::requestBuyMultipleAssetWithGreenStar(std::string_view ne1, int in1, std::string_view ne2, int in2) {
-    send(payload("ast.multi.sc.by", {{"ne1", ne1}, {"in1", in1}, {"ne2", ne2}, {"in2", in2}}));
+    send(ShopRequest::BUY_MULTIPLE_ASSET_WITH_GREEN_STAR(ne1, in1, ne2, in2));
 }
 
 void ShopClient::requestBuyLimitedAsset(int assetId) {
-    send(payload("ast.la.by", {{"ai", assetId}}));
+    send(ShopRequest::BUY_LIMITED_ASSET(assetId));
 }
 
 void ShopClient::requestBuyLimitedAssetByName(std::string_view assetName) {
-    send(payload("ast.la.byn", {{"ne1", assetName}}));
+    send(ShopRequest::BUY_LIMITED_ASSET_BY_NAME(assetName));
 }
 
 void ShopClient::requestBuyLimitedAssetWithGreenStar(int assetId) {
-    send(payload("ast.la.sc.by", {{"ai", assetId}}));
+    send(ShopRequest::BUY_LIMITED_ASSET_WITH_GREEN_STAR(assetId));
 }
 
 void ShopClient::requestBuyLimitedAssetByNameWithGreenStar(std::string_view assetName) {
-    send(payload("ast.bnsc.la.by", {{"ne1", assetName}}));
+    send(ShopRequest::BUY_LIMITED_ASSET_BY_NAME_WITH_GREEN_STAR(assetName));
 }
 
 void ShopClient::requestBuyRareAsset(int in1, int in2, int in3) {
-    send(payload("ast.rby", {{"in1", in1}, {"in2", in2}, {"in3", in3}}));
+    send(ClientRequest::BUY_RARE_ASSET(in1, in2, in3));
 }
 
 void ShopClient::requestBuyFurniture(int assetId) {
-    send(payload("fur.by", {{"ai", assetId}}));
+    send(ClientRequest::BUY_FURNITURE(assetId));
 }
 
 void ShopClient::requestBuyFurnitureWithGreenStar(int assetId) {
-    send(payload("fur.sc.by", {{"ai", assetId}}));
+    send(ShopRequest::BUY_FURNITURE_WITH_GREEN_STAR(assetId));
 }
 
 void ShopClient::requestBuyCreature(int assetId) {
-    send(payload("cre.by", {{"ai", assetId}}));
+    send(ClientRequest::BUY_CREATURE(assetId));
 }
 
 void ShopClient::requestBuyCreatureWithGreenStar(int assetId) {
-    send(payload("cre.sc.by", {{"ai", assetId}}));
+    send(ShopRequest::BUY_CREATURE_WITH_GREEN_STAR(assetId));
 }
 
 void ShopClient::requestBuyPetFood(int assetId) {
-    send(payload("ptfd.by", {{"ai", assetId}}));
+    send(ShopRequest::BUY_PET_FOOD(assetId));
 }
 
 void ShopClient::requestBuyPetFoodWithGreenStar(int assetId) {
-    send(payload("ptfd.sc.by", {{"ai", assetId}}));
+    send(ShopRequest::BUY_PET_FOOD_WITH_GREEN_STAR(assetId));
 }
 
 void ShopClient::requestBuyPetEgg(int assetId) {
-    send(payload("pegg.by", {{"ai", assetId}}));
+    send(ShopRequest::BUY_PET_EGG(assetId));
 }
 
 void ShopClient::requestBuyPetMagicScrollWithGreenStar(int assetId) {
-    send(payload("petm.sc.by", {{"ai", assetId}}));
+    send(ShopRequest::BUY_PET_MAGIC_SCROLL_WITH_GREEN_STAR(assetId));
 }
 
 void ShopClient::requestBuyGemWithGreenStar(int assetId) {
-    send(payload("gem.sc.by", {{"ai", assetId}}));
+    send(ShopRequest::BUY_GEM_WITH_GREEN_STAR(assetId));
 }
 
 void ShopClient::requestBuyGemWithGreenStarByName(std::string_view assetName) {
-    send(payload("gem.sc.byn", {{"ne1", assetName}}));
+    send(ShopRequest::BUY_GEM_WITH_GREEN_STAR_BY_NAME(assetName));
 }
 
 void ShopClient::requestBuyGameItem(std::string_view ne2, int in1) {
-    send(payload("gm.itm.by", {{"ne2", ne2}, {"in1", in1}}));
+    send(ShopRequest::BUY_GAME_ITEM(ne2, in1));
 }
 
 void ShopClient::requestBuyGameItemWithGreenStar(std::string_view ne2, int in1) {
-    send(payload("gm.itm.sc.by", {{"ne2", ne2}, {"in1", in1}}));
+    send(ShopRequest::BUY_GAME_ITEM_WITH_GREEN_STAR(ne2, in1));
 }
 
 void ShopClient::requestGetPetLockedItem(std::string_view assetName) {
-    send(payload("ast.gt.pli", {{"ne1", assetName}}));
+    send(ShopRequest::GET_PET_LOCKED_ITEM(assetName));
 }
 
 void ShopClient::requestShopMain() {
-    send(payload("spm.mn"));
+    send(ShopRequest::SHOP_MAIN());
 }
 
 void ShopClient::requestUpgradeHome(std::string_view ne1) {
-    send(payload("up.home", {{"ne1", ne1}}));
+    send(ShopRequest::UPGRADE_HOME(ne1));
 }
 
 void ShopClient::requestUpgradeHomeWithGreenStar(std::string_view ne1) {
-    send(payload("up.sc.home", {{"ne1", ne1}}));
+    send(ShopRequest::UPGRADE_HOME_WITH_GREEN_STAR(ne1));
 }
 
 void ShopClient::requestCheckLevelLockedItem(std::string_view assetName) {
-    send(payload("ast.chk.lli", {{"ne1", assetName}}));
+    send(ShopRequest::CHECK_LEVEL_LOCKED_ITEM(assetName));
 }
 
 void ShopClient::requestUpgradeRoom(int assetId) {
-    send(payload("ast.by.ur", {{"ai", assetId}}));
+    send(ClientRequest::UPGRADE_ROOM(assetId));
 }
 
 void ShopClient::requestUpgradeRoomWithGreenStar(int assetId) {
-    send(payload("ast.sc.by.ur", {{"ai", assetId}}));
+    send(ShopRequest::UPGRADE_ROOM_WITH_GREEN_STAR(assetId));
 }
 
 void ShopClient::requestGetUserAssetInCatalog(std::string_view catalogName) {
-    send(payload("ct.gt.ua", {{"cn", catalogName}}));
+    send(ShopRequest::GET_USER_ASSET_IN_CATALOG(catalogName));
 }
 
 void ShopClient::requestGetUserAssetPlusInCatalog(std::string_view catalogName) {
-    send(payload("ct.gt.uap", {{"cn", catalogName}}));
+    send(ShopRequest::GET_USER_ASSET_PLUS_IN_CATALOG(catalogName));
 }
 
 void ShopClient::requestGetCatalog(std::string_view catalogName) {
-    send(payload("ct.gt", {{"cn", catalogName}}));
+    send(ClientRequest::GET_CATALOG(catalogName));
 }
 
 void ShopClient::requestGetCatalogBulk(std::string_view catalogName) {
-    send(payload("ct.bulk.gt", {{"cn", catalogName}}));
+    send(ShopRequest::GET_CATALOG_BULK(catalogName));
 }
 
 void ShopClient::requestGetCatalogBulkDiscountInfo(std::string_view catalogName, std::string_view assetName) {
-    send(payload("ct.bulk.di.gt", {{"cn", catalogName}, {"ne1", assetName}}));
+    send(ShopRequest::GET_CATALOG_BULK_DISCOUNT_INFO(catalogName, assetName));
 }
 
 void ShopClient::requestGetCatalogEx(std::string_view catalogName) {
-    send(payload("ct.gt.ex", {{"cn", catalogName}}));
+    send(ShopRequest::GET_CATALOG_EX(catalogName));
 }
 
 void ShopClient::requestChangeEye(int eyeType) {
-    send(payload("ava.eye.ch", {{"ad1", eyeType}}));
+    send(ClientRequest::CHANGE_EYE(eyeType));
 }
 
 void ShopClient::requestChangeSkinTone(int skinTone) {
-    send(payload("ava.st.ch", {{"ad1", skinTone}}));
+    send(ClientRequest::CHANGE_SKIN_TONE(skinTone));
 }
 
 void ShopClient::requestChangeEyeByName(std::string_view eyeName) {
-    send(payload("ava.neye.ch", {{"ne1", eyeName}}));
+    send(ShopRequest::CHANGE_EYE_BY_NAME(eyeName));
 }
 
 void ShopClient::requestChangeSkinToneByName(std::string_view skinToneName) {
-    send(payload("ava.nst.ch", {{"ne1", skinToneName}}));
+    send(ShopRequest::CHANGE_SKIN_TONE_BY_NAME(skinToneName));
 }
 
 void ShopClient::requestChangeEyeWithGreenStar(std::string_view eyeName) {
-    send(payload("ava.sc.eye.ch", {{"ne1", eyeName}}));
+    send(ShopRequest::CHANGE_EYE_WITH_GREEN_STAR(eyeName));
 }
 
 void ShopClient::requestGetAssetInfo(std::string_view assetName, int in1) {
-    send(payload("shp.gt.astin", {{"ne1", assetName}, {"in1", in1}}));
+    send(ShopRequest::GET_ASSET_INFO(assetName, in1));
 }
 
 void ShopClient::requestChangeSkinToneWithGreenStar(std::string_view skinToneName) {
-    send(payload("ava.sc.st.ch", {{"ne1", skinToneName}}));
+    send(ShopRequest::CHANGE_SKIN_TONE_WITH_GREEN_STAR(skinToneName));
 }
 
 void ShopClient::requestGetLimitedAssetQuantity(std::string_view assetName) {
-    send(payload("sm.gt.ast.qnt", {{"ne1", assetName}}));
+    send(ShopRequest::GET_LIMITED_ASSET_QUANTITY(assetName));
 }
 
 void ShopClient::requestBuyFriendshipBraceletGetWithStar(int assetId, std::string_view ne1) {
-    send(payload("fbct.gt.by.st", {{"ai", assetId}, {"ne1", ne1}}));
+    send(ShopRequest::BUY_FRIENDSHIP_BRACELET_GET_WITH_STAR(assetId, ne1));
 }
 
 void ShopClient::requestBuyFriendshipBraceletGetWithGreenStar(int assetId, std::string_view ne1) {
-    send(payload("fbct.gt.by.gs", {{"ai", assetId}, {"ne1", ne1}}));
+    send(ShopRequest::BUY_FRIENDSHIP_BRACELET_GET_WITH_GREEN_STAR(assetId, ne1));
 }
 
 } // namespace vesko

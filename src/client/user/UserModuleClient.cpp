@@ -1,24 +1,22 @@
 #include "client/user/UserModuleClient.h"
 
-#include "client/net/Payload.h"
+#include "client/user/UserModuleRequests.h"
 
 namespace vesko {
-
-using wire::payload;
 
 UserModuleClient::UserModuleClient(std::shared_ptr<LorvaneClient> connection, const EntityFactory* converter)
     : FeatureClient(std::move(connection), UserModuleServerEvent::MESSAGES, converter) {}
 
 void UserModuleClient::requestUserGetAllFundBalance() {
-    send(payload("usr.gfb"));
+    send(UserModuleRequest::USER_GET_ALL_FUND_BALANCE());
 }
 
 void UserModuleClient::requestUserGetStarBalance() {
-    send(payload("usr.gsb"));
+    send(UserModuleRequest::USER_GET_STAR_BALANCE());
 }
 
 void UserModuleClient::requestUserGetStarCashBalance() {
-    send(payload("usr.gscb"));
+    send(UserModuleRequest::USER_GET_STAR_CASH_BALANCE());
 }
 
 } // namespace vesko

@@ -70,10 +70,18 @@ void GameListPanel::onButton(Event& event) {
         engine.startGame(VeskoGameConfig::MARBECK);
     } else if (button == "btnRanking") {
         _rankingDialog = std::make_shared<GameRankingPanel>();
+        // The list's close button would show through the cover beside the ranking's own.
+        showCloseButton(false);
+        _rankingDialog->closed.add(this, [this] { showCloseButton(true); });
         _rankingDialog->start();
     } else if (button == "btnClose") {
         close();
     }
+}
+
+void GameListPanel::showCloseButton(bool shown) {
+    if (const auto button = childByName("btnClose"))
+        button->setVisible(shown);
 }
 
 void GameListPanel::shutDown() {

@@ -20,6 +20,7 @@ private:
     void show();
     void close();
     void onButton(Event& event);
+    void showCloseButton(bool shown);
 
     /// A part of the layout, but shown as a dialog of its own.
     std::shared_ptr<Sprite> _confirmPanel;

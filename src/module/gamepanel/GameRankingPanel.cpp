@@ -71,6 +71,7 @@ void GameRankingPanel::close() {
     VcSound::i().playEffect(VcSound::SfxClick);
     VeskoEngine::i().hideDialog(false);
     DisplayConverter::destroyPanel(this);
+    closed.dispatch();
 }
 
 void GameRankingPanel::shutDown() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/entity/HighScore.h"
+#include "platform/core/Signal.h"
 #include "platform/gpu/Sprite.h"
 
 namespace vesko {
@@ -12,6 +13,9 @@ public:
     void start();
     /// In any state; harmless after the dialog has been closed.
     void shutDown();
+
+    /// The player has closed it.
+    Signal<> closed;
 
 private:
     void build();

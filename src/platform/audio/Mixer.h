@@ -32,6 +32,10 @@ private:
     bool open();
     std::shared_ptr<SoundChannel> play(const std::shared_ptr<Sound>& sound, int plays, double volume);
     void startVoice(SoundChannel& channel);
+    /// Whether the channel is heard through the stream, which is free.
+    bool startStream(SoundChannel& channel);
+    /// Keeps the stream's decoding a little ahead of where the channel's clock says the tune is.
+    void paceStream(SoundChannel& channel);
     int freeVoice() const;
     /// The sounds whose decoding has ended.
     std::vector<std::shared_ptr<Sound>> collectDecoded(bool wait);

@@ -12,15 +12,27 @@ namespace {
 /// A file of a low bit rate is small and still decodes to gigabytes.
 constexpr double LONGEST_SECONDS = 600;
 
-/// Opens the file as a stream, which tells its length without decoding it.
-double secondsOf(std::string_view bytes) {
+/// Reads the bytes as they are needed, which decodes nothing yet.
+std::shared_ptr<Mix_Music> openStream(std::string_view bytes) {
     SDL_RWops* file = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!file)
-        return 0;
+        return nullptr;
+    // Asked to close the file itself, the mixer forgets to when the format is unknown.
     Mix_Music* stream = Mix_LoadMUSType_RW(file, bytes.starts_with("RIFF") ? MUS_WAV : MUS_MP3, SDL_FALSE);
-    const double seconds = stream ? Mix_MusicDuration(stream) : 0;
-    Mix_FreeMusic(stream);
-    SDL_RWclose(file);
+    if (!stream) {
+        SDL_RWclose(file);
+        return nullptr;
+    }
+    return {stream, [file](Mix_Music* opened) {
+                Mix_FreeMusic(opened);
+                SDL_RWclose(file);
+            }};
+}
+
+/// Tells the length without decoding.
+double secondsOf(std::string_view bytes) {
+    const auto stream = openStream(bytes);
+    const double seconds = stream ? Mix_MusicDuration(stream.get()) : 0;
     return seconds > 0 && seconds <= LONGEST_SECONDS ? seconds : 0;
 }
 
@@ -78,9 +90,17 @@ void Sound::collect(bool wait) {
     _seconds = _samples ? _seconds : 0;
 }
 
+Mix_Music* Sound::stream() {
+    if (!_stream && !isKept())
+        _stream = openStream(_bytes);
+    return _stream.get();
+}
+
 void Sound::release() {
-    if (!isKept())
+    if (!isKept()) {
         _samples.reset();
+        _stream.reset();
+    }
 }
 
 std::shared_ptr<SoundChannel> Sound::play(int plays, double volume) {

@@ -7,14 +7,16 @@
 #include <string_view>
 
 struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
 
 namespace vesko {
 
 class SoundChannel;
 
-/// An MP3 or WAV file. It is played from its samples decoded whole, so that it loops without a gap. A short sound is
-/// decoded when it first plays and kept; a tune is decoded away from the frame each time it starts, is heard the
-/// moment that is done, and is let go of when nothing plays it.
+/// An MP3 or WAV file. A short sound is decoded whole when it first plays, and kept. A tune is streamed: the device
+/// decodes it as it plays, a little ahead of what is heard, and goes round to its beginning without a gap. The device
+/// streams one tune at a time; a tune that starts while another streams is decoded whole, away from the frame, and is
+/// heard the moment that is done. Either way a tune is let go of when nothing plays it.
 class Sound : public std::enable_shared_from_this<Sound> {
 public:
     /// Decoded, a file is some twenty times its size.
@@ -38,6 +40,8 @@ public:
     double seconds();
     /// Whether its samples are in memory.
     bool isDecoded() const { return _samples != nullptr; }
+    /// Whether it is open for streaming.
+    bool isStreamed() const { return _stream != nullptr; }
 
 private:
     friend class Mixer;
@@ -48,7 +52,9 @@ private:
     bool isDecoding() const { return _decoding.valid(); }
     /// Takes the samples of a decoding that has finished, or waits for it.
     void collect(bool wait);
-    /// Lets go of a tune's samples, which its next play decodes again.
+    /// Opens a tune for streaming; null when it is no tune or does not open.
+    Mix_Music* stream();
+    /// Lets go of a tune's samples and stream, which its next play makes again.
     void release();
 
     std::string _name;
@@ -56,6 +62,7 @@ private:
     std::string_view _bytes;
     std::optional<double> _seconds;
     std::shared_ptr<Mix_Chunk> _samples;
+    std::shared_ptr<Mix_Music> _stream;
     std::future<Mix_Chunk*> _decoding;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/audio/SoundChannel.h"
 
+#include "platform/audio/Mixer.h"
 #include "platform/audio/Sound.h"
 #include "platform/core/Number.h"
 #include "platform/core/Timers.h"
@@ -17,6 +18,8 @@ SoundChannel::SoundChannel(std::shared_ptr<Sound> sound, int plays)
 void SoundChannel::stop() {
     if (_voice != NO_VOICE)
         Mix_HaltChannel(std::exchange(_voice, NO_VOICE));
+    if (std::exchange(_streaming, false))
+        Mix_HaltMusic();
     _endsAt = 0;
     _waiting = false;
 }
@@ -29,6 +32,9 @@ void SoundChannel::setVolume(double volume) {
     _volume = volume > 0 ? std::min(volume, 1.0) : 0;
     if (_voice != NO_VOICE)
         Mix_Volume(_voice, roundToInt(_volume * MIX_MAX_VOLUME));
+    // The stream is mixed apart from the voices, and the mixer's volume does not reach it.
+    if (_streaming)
+        Mix_VolumeMusic(roundToInt(_volume * mixer().volume() * MIX_MAX_VOLUME));
 }
 
 } // namespace vesko

@@ -35,6 +35,11 @@ private:
     std::int64_t _endsAt;
     /// For the samples of its sound, which are being decoded.
     bool _waiting = false;
+    /// Heard through the device's one stream rather than a voice.
+    bool _streaming = false;
+    /// How far the stream has been decoded, in rounds and seconds into the present one.
+    int _streamedRounds = 0;
+    double _streamedSeconds = 0;
     /// How much later than its start it was heard.
     std::int64_t _heardLate = 0;
     double _volume = 1;

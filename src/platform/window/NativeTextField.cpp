@@ -16,6 +16,7 @@ constexpr char32_t DELETE_CHARACTER = 0x7F;
 constexpr double PADDING = 2;
 constexpr double CARET_WIDTH = 2;
 constexpr double BLINK_SECONDS = 1.1;
+constexpr std::uint32_t SELECTION_COLOR = 0xB8DCFF;
 
 } // namespace
 
@@ -29,6 +30,7 @@ std::string NativeTextField::text() const {
 
 void NativeTextField::setText(std::string_view text) {
     _text = utf8::decode(text);
+    _anchor.reset();
     _layout.reset();
     DrawnChanges::note();
     moveCaret(_text.size());
@@ -95,19 +97,43 @@ void NativeTextField::dispose() {
 }
 
 void NativeTextField::insert(std::string_view typed) {
-    const std::size_t before = _text.size();
-    for (const char32_t character : utf8::decode(typed)) {
+    const std::u32string characters = utf8::decode(typed);
+    // What cannot be typed leaves the selection as it is.
+    if (std::ranges::none_of(characters, [this](char32_t character) { return allows(character); }))
+        return;
+    const std::u32string before = _text;
+    eraseSelection();
+    for (const char32_t character : characters) {
         const bool full = _maxLength > 0 && std::ssize(_text) >= _maxLength;
         if (!full && allows(character)) {
             _text.insert(_caret, 1, character);
             moveCaret(_caret + 1);
         }
     }
-    if (_text.size() != before)
+    if (_text != before)
         changed();
 }
 
 void NativeTextField::edit(Key key) {
+    if (key == Key::SelectAll) {
+        _anchor = 0;
+        moveCaret(_text.size());
+        return;
+    }
+    if (_anchor) {
+        const std::size_t start = std::min(*_anchor, _caret);
+        const std::size_t end = std::max(*_anchor, _caret);
+        if ((key == Key::Backspace || key == Key::Delete) && eraseSelection()) {
+            changed();
+            return;
+        }
+        _anchor.reset();
+        // An arrow first goes to that end of the selection.
+        if (key == Key::Left || key == Key::Right) {
+            moveCaret(key == Key::Left ? start : end);
+            return;
+        }
+    }
     const bool atStart = _caret == 0;
     if ((key == Key::Left || key == Key::Backspace) && !atStart)
         moveCaret(_caret - 1);
@@ -123,6 +149,7 @@ void NativeTextField::edit(Key key) {
 }
 
 void NativeTextField::placeCaret(double x) {
+    _anchor.reset();
     moveCaret(layout().indexAt(x - PADDING + _scroll));
 }
 
@@ -134,6 +161,12 @@ void NativeTextField::draw(Renderer& renderer, const Rect& box) {
     _scroll = hasFocus() ? std::clamp(std::min(_scroll, furthest), caretX - room, caretX) : 0;
 
     const Point start{box.x + PADDING - _scroll, box.center().y};
+    if (hasFocus() && _anchor && *_anchor != _caret) {
+        const double from = std::clamp(layout().caretX(*_anchor), _scroll, _scroll + room);
+        const double to = std::clamp(caretX, _scroll, _scroll + room);
+        renderer.fillRect({start.x + std::min(from, to), start.y - _format.size / 2, std::abs(to - from), _format.size},
+                          SELECTION_COLOR);
+    }
     layout().showOnly(_scroll - PADDING, _scroll + room + PADDING);
     layout().draw(renderer, {start.x, start.y - layout().height() / 2}, _color);
 
@@ -168,6 +201,16 @@ void NativeTextField::moveCaret(std::size_t index) {
     _caret = std::min(index, _text.size());
     _caretMovedAt = frameClock().elapsed();
     DrawnChanges::note();
+}
+
+bool NativeTextField::eraseSelection() {
+    const auto anchor = std::exchange(_anchor, std::nullopt);
+    if (!anchor || *anchor == _caret)
+        return false;
+    const std::size_t start = std::min(*anchor, _caret);
+    _text.erase(start, std::max(*anchor, _caret) - start);
+    moveCaret(start);
+    return true;
 }
 
 void NativeTextField::changed() {

@@ -78,6 +78,8 @@ private:
     bool allows(char32_t character) const;
     DeviceTextLayout& layout();
     void moveCaret(std::size_t index);
+    /// Takes out the selected text, if any; tells whether there was some.
+    bool eraseSelection();
     void changed();
 
     std::string _name;
@@ -92,6 +94,8 @@ private:
     Weak<NativeOverlay> _overlay;
 
     std::size_t _caret = 0;
+    /// Where the selection starts; it ends at the caret. None when nothing is selected.
+    std::optional<std::size_t> _anchor;
     double _caretMovedAt = 0;
     double _scroll = 0;
     std::unique_ptr<DeviceTextLayout> _layout;

@@ -46,13 +46,15 @@ std::optional<Key> keyOf(const SDL_Keysym& key) {
         return Key::Home;
     case SDLK_END:
         return Key::End;
+    case SDLK_a:
+        return key.mod & KMOD_CTRL ? std::optional(Key::SelectAll) : std::nullopt;
     default:
         return std::nullopt;
     }
 }
 
 bool repeatsWhenHeld(Key key) {
-    return key != Key::Back && key != Key::Menu && key != Key::Enter;
+    return key != Key::Back && key != Key::Menu && key != Key::Enter && key != Key::SelectAll;
 }
 
 void deliverFinger(const SDL_TouchFingerEvent& finger, TouchPhase phase, Runtime& runtime) {
@@ -106,6 +108,7 @@ bool Window::openInBrowser(const std::string& address) {
 Window::~Window() {
     destroyContext();
     SDL_DestroyWindow(_window);
+    _watch.end();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
@@ -146,6 +149,9 @@ void Window::deliverEvents(Runtime& runtime) {
     SDL_Event event;
     while (SDL_PollEvent(&event))
         deliver(event, runtime);
+    // As if the player had closed it.
+    if (_watch.lost())
+        runtime.exit();
 }
 
 void Window::deliver(const SDL_Event& event, Runtime& runtime) {
@@ -195,6 +201,9 @@ void Window::deliver(const SDL_Event& event, Runtime& runtime) {
         break;
     case SDL_QUIT:
         runtime.exit();
+        break;
+    case SDL_SYSWMEVENT:
+        _watch.notice(event);
         break;
     default:
         break;

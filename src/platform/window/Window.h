@@ -2,6 +2,7 @@
 
 #include "platform/core/Geometry.h"
 #include "platform/core/Result.h"
+#include "platform/window/WindowWatch.h"
 
 #include <memory>
 
@@ -20,7 +21,7 @@ public:
     static bool openInBrowser(const std::string& address);
 
     /// Use `open`.
-    explicit Window(SDL_Window* window) : _window(window) {}
+    explicit Window(SDL_Window* window) : _window(window), _watch(window) {}
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
     ~Window();
@@ -42,6 +43,7 @@ private:
     Point mouseOnStage(int x, int y) const;
 
     SDL_Window* _window;
+    WindowWatch _watch;
     void* _context = nullptr;
 };
 

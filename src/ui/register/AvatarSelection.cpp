@@ -3,11 +3,14 @@
 #include "client/entity/Catalog.h"
 #include "client/entity/User.h"
 #include "client/net/LorvaneClient.h"
+#include "display/DisplayConverter.h"
+#include "display/Symbols.h"
 #include "platform/core/Chance.h"
 #include "platform/core/FrameClock.h"
 #include "platform/core/Number.h"
 #include "platform/gpu/Button.h"
 #include "platform/gpu/DisplayEvent.h"
+#include "platform/gpu/Image.h"
 #include "rasteravatarmobile/IMobileAvatarModule.h"
 #include "rasteravatarmobile/OutfitRules.h"
 #include "rasteravatarmobile/util/RasterAvatarDataUtil.h"
@@ -26,6 +29,9 @@ constexpr std::string_view USER_PREFIX = "avatar";
 constexpr std::string_view BOARD = "AIRB";
 /// What every starter avatar wears, in this order.
 constexpr std::string_view KINDS[] = {"HAIR", "PANT", "SHRT", "SHOE"};
+/// The sign that a look is coming fades to this and back, in this time each way.
+constexpr double WAITING_DIM = 0.35;
+constexpr double WAITING_PULSE_SECONDS = 0.6;
 
 /// The hair comes in several types, which all count as one kind.
 std::string kindOf(const std::string& type) {
@@ -62,6 +68,11 @@ int AvatarSelection::pickIndex(double draw, int count) {
     return count <= 1 ? 0 : roundToInt(draw * (count - 1));
 }
 
+AvatarSelection::AvatarSelection() {
+    // The looks take a while to come, and the cards are not to look broken meanwhile.
+    showWaiting();
+}
+
 void AvatarSelection::start() {
     if (!mClient)
         return;
@@ -89,6 +100,7 @@ void AvatarSelection::onStarters(const std::string& /*key*/, const std::shared_p
 
 void AvatarSelection::onStartFailed(const std::string& /*code*/) {
     answered.dispatch();
+    hideWaiting();
 }
 
 void AvatarSelection::groupCatalog(const Catalog& catalog) {
@@ -118,8 +130,10 @@ bool AvatarSelection::canMakeLooks() const {
 }
 
 void AvatarSelection::layOutFirstSet() {
-    if (!canMakeLooks())
+    if (!canMakeLooks()) {
+        hideWaiting();
         return;
+    }
 
     mLoadedAvatarNum = 0;
     mRasterAvatars = {};
@@ -181,10 +195,14 @@ void AvatarSelection::onAvatarLoaded(IRasterLoadingAvatar& loader, const RasterA
     const int index = toInt(slotNumber);
     mAvatarContainer[index]->addChild(avatar->avatar());
     mRasterAvatars[index] = avatar;
+    if (mWaiting[index])
+        mWaiting[index]->setVisible(false);
     avatar->hideShadow();
     avatar->setLabelVisible(false);
-    if (mLoadedAvatarNum == SLOTS)
+    if (mLoadedAvatarNum == SLOTS) {
+        mWaitingPulse.cancelPending();
         setRefreshEnabled(true);
+    }
 }
 
 void AvatarSelection::onSlotTouched(int index, const Touch& touch) {
@@ -216,11 +234,14 @@ void AvatarSelection::setSkin(int tone) {
 void AvatarSelection::refresh() {
     for (const auto& slot : mAvatarContainer)
         slot->removeChildren();
+    showWaiting();
     setRefreshEnabled(false);
     mRasterAvatars = {};
     mLoadedAvatarNum = 0;
-    if (mAvatarContainer.empty() || !canMakeLooks())
+    if (mAvatarContainer.empty() || !canMakeLooks()) {
+        hideWaiting();
         return;
+    }
     for (int index = 0; index < SLOTS; ++index) {
         frameClock().delayCall(this, CALL_DELAY * index, [this, index] {
             const auto loader = makeAvatar(index);
@@ -250,6 +271,43 @@ void AvatarSelection::shutDown() {
     if (mClient)
         mClient->removeListenersOf(this);
     cancelPending();
+}
+
+void AvatarSelection::showWaiting() {
+    if (!mWaiting[0]) {
+        const auto texture = DisplayConverter::generateTexture(*makeSymbol("LookWaiting"));
+        for (int index = 0; index < SLOTS; ++index) {
+            const auto sign = std::make_shared<Sprite>();
+            sign->setName("lookWaiting" + std::to_string(index));
+            sign->setTouchable(false);
+            const auto picture = sign->addNew<Image>(texture);
+            picture->setPosition(-picture->width() / 2, -picture->height());
+            const Point anchor = POSITION(index);
+            sign->setPosition(anchor.x, anchor.y);
+            addChildAt(sign, 0);
+            mWaiting[index] = sign;
+        }
+    }
+    mWaitingPulse.cancelPending();
+    for (const auto& sign : mWaiting) {
+        sign->setVisible(true);
+        sign->setAlpha(1);
+        pulse(*sign, WAITING_DIM);
+    }
+}
+
+void AvatarSelection::hideWaiting() {
+    mWaitingPulse.cancelPending();
+    for (const auto& sign : mWaiting) {
+        if (sign)
+            sign->setVisible(false);
+    }
+}
+
+void AvatarSelection::pulse(DisplayObject& sign, double toAlpha) {
+    frameClock().tween(mWaitingPulse, &sign, WAITING_PULSE_SECONDS).alpha(toAlpha).onComplete([this, &sign, toAlpha] {
+        pulse(sign, toAlpha == 1 ? WAITING_DIM : 1);
+    });
 }
 
 void AvatarSelection::setRefreshEnabled(bool enabled) {

@@ -35,6 +35,8 @@ public:
     /// The index of a random pick out of `count`, for a draw from [0, 1): the ends are half as likely as the rest.
     static int pickIndex(double draw, int count);
 
+    AvatarSelection();
+
     void setClient(std::shared_ptr<LorvaneClient> client) { mClient = std::move(client); }
     void setRefreshBtn(std::shared_ptr<Button> button) { mRefreshBtn = std::move(button); }
     void setSelection(std::shared_ptr<DisplayObject> marker) { mSelection = std::move(marker); }
@@ -68,6 +70,11 @@ private:
     void onSlotTouched(int index, const Touch& touch);
     void placeMarker();
     void setRefreshEnabled(bool enabled);
+    /// Shows on every card that a look is coming, until it has.
+    void showWaiting();
+    /// When no look can come.
+    void hideWaiting();
+    void pulse(DisplayObject& sign, double toAlpha);
 
     std::shared_ptr<LorvaneClient> mClient;
     std::shared_ptr<Button> mRefreshBtn;
@@ -79,6 +86,8 @@ private:
     std::vector<std::shared_ptr<Sprite>> mAvatarContainer;
     std::array<std::shared_ptr<Avatar>, SLOTS> mAvatars;
     std::array<std::shared_ptr<IRasterAvatar>, SLOTS> mRasterAvatars;
+    std::array<std::shared_ptr<DisplayObject>, SLOTS> mWaiting;
+    Scope mWaitingPulse{this};
     int mLoadedAvatarNum = 0;
     int mSelectedIndex = 0;
 };

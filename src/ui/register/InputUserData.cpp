@@ -27,7 +27,6 @@ constexpr std::string_view PASSWORD_CHARACTERS = "a-zA-Z0-9";
 constexpr std::string_view EMAIL_CHARACTERS = "a-zA-Z0-9_@.-";
 /// The part before the at sign, and the domain name, of the address that goes with a check of the name alone.
 constexpr int THROWAWAY_HIGHEST = 1'000'000'000;
-constexpr double SUGGESTION_OVERLAP = 100;
 
 constexpr std::string_view MARK_NAME = "mc_check_username";
 constexpr std::string_view MARK_PASSWORD = "mc_check_pw";
@@ -335,8 +334,8 @@ void InputUserData::onNameSuggested(const std::string& suggestion) {
     if (!mSuggestion)
         return;
     setPartText(mSuggestion, "txt", suggestion);
-    // Beside the name's field, in the view's own units.
-    mSuggestion->setPosition(FIELD_X - mSuggestion->width() + SUGGESTION_OVERLAP, NAME.y + FIELD_HEIGHT / 2);
+    // Its point, at its right edge, on the start of the name's field, in the view's own units.
+    mSuggestion->setPosition(FIELD_X - mSuggestion->width(), NAME.y + FIELD_HEIGHT / 2);
     mSuggestion->setVisible(true);
     if (mAlert)
         mAlert->setVisible(false);

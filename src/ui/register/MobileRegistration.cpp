@@ -24,7 +24,7 @@ namespace vesko {
 namespace {
 
 constexpr Rect ALERT_TEXT{-242, -36, 220, 71};
-constexpr Rect SUGGESTION_TEXT{40, -115, 220, 28};
+constexpr Rect SUGGESTION_TEXT{12, -32, 150, 26};
 constexpr double SKIN_MARKER_OFFSET = 20;
 constexpr std::string_view SKIN_BUTTON = "btn_skin";
 constexpr std::uint32_t INK = 0x15406D;

@@ -96,6 +96,7 @@ TEST_F(GameCentre, TheRankingShowsTheTenBestWithThePlayersOwnInBerry) {
     require(waitFor("btnRanking"));
     openRanking();
     shot("ranking");
+    EXPECT_FALSE(sees("gameList/btnClose")) << "one close button";
     EXPECT_THAT(rows(), ElementsAre("zed 300", "mia 120", "pip 50", "- -", "- -", "- -", "- -", "- -", "- -", "- -"));
     EXPECT_THAT(berryRows(), ElementsAre(2));
     EXPECT_EQ(standIn.received("gm.hs.ls").back().attribute("gm"), "MBK Lexiq");
@@ -118,6 +119,7 @@ TEST_F(GameCentre, TheRankingShowsTheTenBestWithThePlayersOwnInBerry) {
     EXPECT_THAT(berryRows(), ElementsAre());
     closeRanking();
     EXPECT_TRUE(sees("btnLexiq")) << "the list stays open behind the ranking";
+    EXPECT_TRUE(sees("gameList/btnClose"));
 }
 
 } // namespace

@@ -50,6 +50,46 @@ TEST_F(NativeFields, EditByCharacterNotByByte) {
     EXPECT_EQ(field->shownText(), "••••");
 }
 
+TEST_F(NativeFields, WhatIsSelectedIsReplacedOrTakenOutWhole) {
+    const struct {
+        std::vector<Key> keys;
+        std::string typed;
+        std::string text;
+    } cases[] = {
+        // Retyping a password that was refused.
+        {{Key::SelectAll}, "leo", "leo"},
+        {{Key::SelectAll, Key::Backspace}, "", ""},
+        {{Key::SelectAll, Key::Delete}, "!", "!"},
+        {{Key::SelectAll, Key::Left}, "x", "xmia"},
+        {{Key::SelectAll, Key::Right}, "x", "miax"},
+        {{Key::SelectAll, Key::Home}, "x", "xmia"},
+        {{Key::Home}, "x", "xmia"},
+        {{Key::Home, Key::End}, "x", "miax"},
+        {{Key::Left, Key::SelectAll, Key::End, Key::Backspace}, "", "mi"},
+    };
+    for (const auto& [keys, typed, text] : cases) {
+        const auto field = addField("a", 100);
+        field->setText("mia");
+        field->focus();
+        for (const Key key : keys)
+            runtime().pressKey(key);
+        runtime().typeText(typed);
+        EXPECT_EQ(field->text(), text) << typed;
+        field->dispose();
+    }
+
+    // A character that the field refuses keeps the selection, and the one after it replaces the selection.
+    const auto field = addField("b", 100);
+    field->setAllowedCharacters("a-z");
+    field->setText("mia");
+    field->focus();
+    press({Key::SelectAll});
+    runtime().typeText("5");
+    EXPECT_EQ(field->text(), "mia");
+    runtime().typeText("sun");
+    EXPECT_EQ(field->text(), "sun");
+}
+
 TEST_F(NativeFields, LimitsBindThePlayerButNotTheCode) {
     const auto field = addField("a", 100);
     field->setAllowedCharacters(" a-zA-Z?!");
@@ -122,6 +162,20 @@ TEST_F(NativeFields, LongTextStaysInsideTheBoxWithTheCaretInView) {
     EXPECT_NEAR(ink.x, 100, 5);
     EXPECT_EQ(ink.right(), 300);
     EXPECT_TRUE(inkedArea(frame, {260, 80, 35, 70}).empty());
+}
+
+TEST_F(NativeFields, TheSelectionIsShownBehindTheText) {
+    constexpr std::uint32_t SELECTION = 0xB8DCFF;
+    const auto field = addField("a", 100);
+    field->setText("mmmm");
+    field->focus();
+    // Above the letters, within the line.
+    const auto isSelected = [this] { return hasColor(picture(), 110, 108, SELECTION); };
+    EXPECT_FALSE(isSelected());
+    press({Key::SelectAll});
+    EXPECT_TRUE(isSelected());
+    press({Key::End});
+    EXPECT_FALSE(isSelected());
 }
 
 } // namespace

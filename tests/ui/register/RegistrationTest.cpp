@@ -307,10 +307,10 @@ TEST_F(WideRegistration, TakenNamesAreToldBesideTheNameOnAnyScreen) {
     ASSERT_TRUE(waitFor("mc_suggestion"));
     const Rect balloon = boxOf("mc_suggestion");
     EXPECT_GE(balloon.x, 0);
-    EXPECT_GE(balloon.y, -DisplayConverter::PADDING()) << "within the stage, but for the margin of its picture";
-    EXPECT_LT(balloon.x + balloon.width, 780) << "its point is on the start of the name's field";
-    EXPECT_GT(balloon.x + balloon.width, 700);
-    EXPECT_LT(balloon.y + balloon.height, 150);
+    // The titles' ribbons end 88 from the top, and the looks' cards begin 149 from it.
+    EXPECT_GE(balloon.y, 88 - DisplayConverter::PADDING()) << "below the titles, but for the margin of its picture";
+    EXPECT_LE(balloon.y + balloon.height, 149 + DisplayConverter::PADDING()) << "above the looks";
+    EXPECT_NEAR(balloon.x + balloon.width, 660, DisplayConverter::PADDING() + 1) << "its point on the name's field";
     const std::string suggestion = textOf("mc_suggestion/txt");
     EXPECT_THAT(suggestion, testing::MatchesRegex("mia[0-9][0-9]"));
     EXPECT_TRUE(markShown("mc_check_username"));
@@ -362,6 +362,32 @@ TEST_F(WideRegistration, TakenNamesAreToldBesideTheNameOnAnyScreen) {
     EXPECT_THAT(textOf("mc_suggestion/txt"), testing::MatchesRegex("w{14}[0-9][0-9]"));
     EXPECT_EQ(textOf("txt_email").size(), 30);
     shot("registration-long-names");
+}
+
+TEST_F(Registration, EachCardShowsThatItsLookIsComingUntilItHas) {
+    const auto waitingSigns = [] {
+        int shown = 0;
+        for (int slot = 0; slot < AvatarSelection::SLOTS; ++slot)
+            shown += sees("lookWaiting" + std::to_string(slot)) ? 1 : 0;
+        return shown;
+    };
+    standIn.ignore("reg.st");
+    openLandingPage();
+    tap("btnJoin");
+    ASSERT_TRUE(waitFor("txt_name"));
+    wait(1);
+    EXPECT_EQ(waitingSigns(), AvatarSelection::SLOTS);
+    shot("registration-looks-coming");
+    tap("btn_close");
+
+    standIn.serveAgain("reg.st");
+    wait(1);
+    openRegistration();
+    EXPECT_EQ(waitingSigns(), 0);
+    tap("btn_refresh");
+    EXPECT_EQ(waitingSigns(), AvatarSelection::SLOTS);
+    ASSERT_TRUE(waitUntil([] { return allLooksShown(); }));
+    EXPECT_EQ(waitingSigns(), 0);
 }
 
 TEST_F(Registration, TheLooksAlternateAndANewSetKeepsTheChoice) {

@@ -1,101 +1,88 @@
+#include "client/net/messages/AccountRequests.h"
 #include "client/entity/Avatar.h"
 #include "client/entity/SiteReferrer.h"
 #include "client/net/LorvaneClient.h"
-#include "client/net/Payload.h"
 
 namespace vesko {
 
-using wire::payload, wire::recordPayload;
-
 void LorvaneClient::requestRegisterStart() {
-    send(payload("reg.st"));
+    send(ClientRequest::REGISTER_START());
 }
 
 void LorvaneClient::requestRegisterCheckUsername(std::string_view userName, std::string_view email) {
-    send(payload("reg.ck", {{"un", userName}, {"em", email}}));
+    send(ClientRequest::REGISTER_CHECK_USERNAME(userName, email));
 }
 
 void LorvaneClient::requestRegisterCheckInviteeUsername(std::string_view userName) {
-    send(payload("reg.ck.in", {{"un", userName}}));
+    send(ClientRequest::REGISTER_CHECK_INVITEE_USERNAME(userName));
 }
 
 void LorvaneClient::requestRegisterUser(std::string_view userName, std::string_view passwordDigest, int month, int day,
                                         int year, std::string_view language, std::string_view email,
                                         std::string_view gender, std::string_view chatMode, std::string_view ad1,
                                         std::string_view ad2, const Avatar& avatar, const SiteReferrer& referrer) {
-    sendIfComplete(recordPayload("reg.us",
-                                 {{"un", userName},
-                                  {"pw", passwordDigest},
-                                  {"dm", month},
-                                  {"dd", day},
-                                  {"dy", year},
-                                  {"la", language},
-                                  {"em", email},
-                                  {"gn", gender},
-                                  {"cm", chatMode},
-                                  {"ad1", ad1},
-                                  {"ad2", ad2}},
-                                 {&avatar, &referrer}));
+    sendIfComplete(ClientRequest::REGISTER_USER(userName, passwordDigest, month, day, year, language, email, gender,
+                                                chatMode, ad1, ad2, avatar, referrer));
 }
 
 void LorvaneClient::requestGetActivationCode() {
-    send(payload("ac.gt"));
+    send(ClientRequest::GET_ACTIVATION_CODE());
 }
 
 void LorvaneClient::requestActivationSendCode(std::string_view userName, std::string_view email) {
-    send(payload("ac.sn.co", {{"un", userName}, {"em", email}}));
+    send(ClientRequest::ACTIVATION_SEND_CODE(userName, email));
 }
 
 void LorvaneClient::requestSendActivationCodeStart() {
-    send(payload("sn.ac.cd.st"));
+    send(ClientRequest::SEND_ACTIVATION_CODE_START());
 }
 
 void LorvaneClient::requestSendActivationStart() {
-    send(payload("sn.ac.st"));
+    send(ClientRequest::SEND_ACTIVATION_START());
 }
 
 void LorvaneClient::requestActivationUserCheck(std::string_view code) {
-    send(payload("ac.us.ck", {{"acc", code}}));
+    send(ClientRequest::ACTIVATION_USER_CHECK(code));
 }
 
 void LorvaneClient::requestActivateUser(std::string_view code, std::string_view chatMode) {
-    send(payload("ac.us", {{"acc", code}, {"cm", chatMode}}));
+    send(ClientRequest::ACTIVATE_USER(code, chatMode));
 }
 
 void LorvaneClient::requestSendPasswordReset(std::string_view userName, std::string_view email) {
-    send(payload("ac.sn.pw", {{"un", userName}, {"em", email}}));
+    send(ClientRequest::SEND_PASSWORD_RESET(userName, email));
 }
 
 void LorvaneClient::requestResetPassword(std::string_view code, std::string_view password) {
-    send(payload("us.pw.re", {{"acc", code}, {"pw", password}}));
+    send(ClientRequest::RESET_PASSWORD(code, password));
 }
 
 void LorvaneClient::requestChangePassword(std::string_view password, std::string_view newPassword) {
-    send(payload("us.pw.ch", {{"pw", password}, {"nwp", newPassword}}));
+    send(ClientRequest::CHANGE_PASSWORD(password, newPassword));
 }
 
 void LorvaneClient::requestSaveUserPreference(std::string_view an, std::string_view at) {
-    send(payload("usr.prf.sv", {{"an", an}, {"at", at}}));
+    send(ClientRequest::SAVE_USER_PREFERENCE(an, at));
 }
 
 void LorvaneClient::requestGetUserPreference(std::string_view an, std::string_view at) {
-    send(payload("usr.prf.gt", {{"an", an}, {"at", at}}));
+    send(ClientRequest::GET_USER_PREFERENCE(an, at));
 }
 
 void LorvaneClient::requestGetInviteFriendAsset() {
-    send(payload("inv.gt.ast"));
+    send(ClientRequest::GET_INVITE_FRIEND_ASSET());
 }
 
 void LorvaneClient::requestInviteFriendCheck() {
-    send(payload("inv.fr.ch"));
+    send(ClientRequest::INVITE_FRIEND_CHECK());
 }
 
 void LorvaneClient::requestInviteFriends(std::string_view ad1, std::string_view ad2) {
-    send(payload("inv.fr", {{"ad1", ad1}, {"ad2", ad2}}));
+    send(ClientRequest::INVITE_FRIENDS(ad1, ad2));
 }
 
 void LorvaneClient::requestInviteFriendStatus() {
-    send(payload("inv.fr.su"));
+    send(ClientRequest::INVITE_FRIEND_STATUS());
 }
 
 } // namespace vesko

@@ -1,48 +1,46 @@
+#include "client/net/messages/BuddyRequests.h"
 #include "client/net/LorvaneClient.h"
-#include "client/net/Payload.h"
 
 namespace vesko {
 
-using wire::payload;
-
 void LorvaneClient::requestListBuddy() {
-    send(payload("bu.ls"));
+    send(ClientRequest::LIST_BUDDY());
 }
 
 void LorvaneClient::requestRequestBuddy(std::string_view userName) {
-    send(payload("bu.rq", {{"un", userName}}));
+    send(ClientRequest::REQUEST_BUDDY(userName));
 }
 
 void LorvaneClient::requestAcceptBuddy(std::string_view userName) {
-    send(payload("bu.ac", {{"un", userName}}));
+    send(ClientRequest::ACCEPT_BUDDY(userName));
 }
 
 void LorvaneClient::requestDenyBuddy(std::string_view userName) {
-    send(payload("bu.dn", {{"un", userName}}));
+    send(ClientRequest::DENY_BUDDY(userName));
 }
 
 void LorvaneClient::requestRemoveBuddy(std::string_view userName) {
-    send(payload("bu.rm", {{"un", userName}}));
+    send(ClientRequest::REMOVE_BUDDY(userName));
 }
 
 void LorvaneClient::requestIgnoreList() {
-    send(payload("ig.ls"));
+    send(ClientRequest::IGNORE_LIST());
 }
 
 void LorvaneClient::requestAddIgnoreUser(std::string_view userName) {
-    send(payload("ig.usr", {{"un", userName}}));
+    send(ClientRequest::ADD_IGNORE_USER(userName));
 }
 
 void LorvaneClient::requestRemoveIgnoreUser(std::string_view userName) {
-    send(payload("ig.rm", {{"un", userName}}));
+    send(ClientRequest::REMOVE_IGNORE_USER(userName));
 }
 
 void LorvaneClient::requestInviteBuddy(std::string_view userName) {
-    send(payload("rm.iv", {{"bu", userName}}));
+    send(ClientRequest::INVITE_BUDDY(userName));
 }
 
 void LorvaneClient::requestUserIdDetails(std::string_view userName) {
-    send(payload("gt.us.id", {{"ne1", userName}}));
+    send(ClientRequest::USER_ID_DETAILS(userName));
 }
 
 } // namespace vesko

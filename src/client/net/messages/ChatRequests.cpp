@@ -1,90 +1,88 @@
+#include "client/net/messages/ChatRequests.h"
 #include "client/net/LorvaneClient.h"
-#include "client/net/Payload.h"
 
 namespace vesko {
 
-using wire::cdata, wire::payload;
-
 void LorvaneClient::requestRoomChat(std::string_view text) {
-    send(payload("rm.ch", {}, cdata(text)));
+    send(ClientRequest::ROOM_CHAT(text));
 }
 
 void LorvaneClient::requestChangeChatMode(std::string_view ne1) {
-    send(payload("ch.md.chg", {{"ne1", ne1}}));
+    send(ClientRequest::CHANGE_CHAT_MODE(ne1));
 }
 
 void LorvaneClient::requestSendChangeChatModeEmail() {
-    send(payload("us.ch.ch"));
+    send(ClientRequest::SEND_CHANGE_CHAT_MODE_EMAIL());
 }
 
 void LorvaneClient::requestSafeChatList() {
-    send(payload("sf.ch.ls"));
+    send(ClientRequest::SAFE_CHAT_LIST());
 }
 
 void LorvaneClient::requestBuddyChat(std::string_view username, std::string_view text) {
-    send(payload("bu.ch", {{"un", username}}, cdata(text)));
+    send(ClientRequest::BUDDY_CHAT(username, text));
 }
 
 void LorvaneClient::requestIMStartChat(std::string_view irn, std::string_view irt, std::string_view iul) {
-    send(payload("im.ch.st", {{"irn", irn}, {"irt", irt}, {"iul", iul}}));
+    send(ClientRequest::IM_START_CHAT(irn, irt, iul));
 }
 
 void LorvaneClient::requestIMJoinRoom(std::string_view iri) {
-    send(payload("im.ch.jn", {{"iri", iri}}));
+    send(ClientRequest::IM_JOIN_ROOM(iri));
 }
 
 void LorvaneClient::requestIMInviteBuddy(std::string_view iri, std::string_view ul) {
-    send(payload("im.ch.in", {{"iri", iri}, {"ul", ul}}));
+    send(ClientRequest::IM_INVITE_BUDDY(iri, ul));
 }
 
 void LorvaneClient::requestIMLeaveRoom(std::string_view iri) {
-    send(payload("im.ch.lv", {{"iri", iri}}));
+    send(ClientRequest::IM_LEAVE_ROOM(iri));
 }
 
 void LorvaneClient::requestIMChat(std::string_view iri, std::string_view fc, std::string_view fs, std::string_view iet,
                                   std::string_view ff, std::string_view text) {
-    send(payload("im.ch", {{"iri", iri}, {"fc", fc}, {"fs", fs}, {"iet", iet}, {"ff", ff}}, cdata(text)));
+    send(ClientRequest::IM_CHAT(iri, fc, fs, iet, ff, text));
 }
 
 void LorvaneClient::requestIMChat1(std::string_view bu, std::string_view fc, std::string_view fs, std::string_view iet,
                                    std::string_view ff, std::string_view text) {
-    send(payload("im.ch1", {{"bu", bu}, {"fc", fc}, {"fs", fs}, {"iet", iet}, {"ff", ff}}, cdata(text)));
+    send(ClientRequest::IM_CHAT1(bu, fc, fs, iet, ff, text));
 }
 
 void LorvaneClient::requestGetMessageList() {
-    send(payload("msg.gt.ls"));
+    send(ClientRequest::GET_MESSAGE_LIST());
 }
 
 void LorvaneClient::requestNewMessageCount() {
-    send(payload("msg.nw.ct"));
+    send(ClientRequest::NEW_MESSAGE_COUNT());
 }
 
 void LorvaneClient::requestMessageRead(std::string_view mid) {
-    send(payload("msg.rd", {{"mid", mid}}));
+    send(ClientRequest::MESSAGE_READ(mid));
 }
 
 void LorvaneClient::requestDeleteMessage(std::string_view mid) {
-    send(payload("msg.rm", {{"mid", mid}}));
+    send(ClientRequest::DELETE_MESSAGE(mid));
 }
 
 void LorvaneClient::requestDeleteAllMessage() {
-    send(payload("msg.rm.al"));
+    send(ClientRequest::DELETE_ALL_MESSAGE());
 }
 
 void LorvaneClient::requestSendMessage(std::string_view bu, int met, std::string_view text) {
-    send(payload("msg.snd", {{"bu", bu}, {"met", met}}, cdata(text)));
+    send(ClientRequest::SEND_MESSAGE(bu, met, text));
 }
 
 void LorvaneClient::requestSendMessageToAdmin(std::string_view text) {
-    send(payload("msg.ctus", {}, cdata(text)));
+    send(ClientRequest::SEND_MESSAGE_TO_ADMIN(text));
 }
 
 void LorvaneClient::requestGetSystemMessage() {
-    send(payload("sysmsg.gt"));
+    send(ClientRequest::GET_SYSTEM_MESSAGE());
 }
 
 void LorvaneClient::requestSaveSystemMessage(std::string_view text) {
-    send(payload("sysmsg.sv", {}, cdata(text)));
+    send(ClientRequest::SAVE_SYSTEM_MESSAGE(text));
 }
 
 } // namespace vesko

@@ -1,109 +1,106 @@
-#include "client/entity/WireValues.h"
+#include "client/net/messages/GameRequests.h"
 #include "client/net/LorvaneClient.h"
-#include "client/net/Payload.h"
 
 namespace vesko {
 
-using wire::payload, wire::plainElement, wire::recordPayload;
-
 void LorvaneClient::requestStartGame(std::string_view gameName) {
-    send(payload("gm.st", {{"gm", gameName}}));
+    send(ClientRequest::START_GAME(gameName));
 }
 
 void LorvaneClient::requestUpdateGame(int level, int score, std::string_view gameId) {
-    send(payload("gm.up", {{"gl", level}, {"gs", score}, {"gi", gameId}}));
+    send(ClientRequest::UPDATE_GAME(level, score, gameId));
 }
 
 void LorvaneClient::requestEndGame(int level, int score, std::string_view gameId) {
-    send(payload("gm.eg", {{"gl", level}, {"gs", score}, {"gi", gameId}}));
+    send(ClientRequest::END_GAME(level, score, gameId));
 }
 
 void LorvaneClient::requestGetHighScoreList(std::string_view gameName) {
-    send(payload("gm.hs.ls", {{"gm", gameName}}));
+    send(ClientRequest::GET_HIGH_SCORE_LIST(gameName));
 }
 
 void LorvaneClient::requestMultiplayerCreateGame(std::string_view gameName, std::string_view gameId) {
-    send(payload("mu.gm.cr", {{"gm", gameName}, {"gi", gameId}}));
+    send(ClientRequest::MULTIPLAYER_CREATE_GAME(gameName, gameId));
 }
 
 void LorvaneClient::requestMultiplayerJoinGameRoom(std::string_view gameName) {
-    send(payload("mu.gr.jn", {{"gm", gameName}}));
+    send(ClientRequest::MULTIPLAYER_JOIN_GAME_ROOM(gameName));
 }
 
 void LorvaneClient::requestMultiplayerLeaveGameRoom(std::string_view gameName) {
-    send(payload("mu.gr.lv", {{"gm", gameName}}));
+    send(ClientRequest::MULTIPLAYER_LEAVE_GAME_ROOM(gameName));
 }
 
 void LorvaneClient::requestMultiplayerJoinGame(std::string_view gameName, std::string_view gameId) {
-    send(payload("mu.gm.jn", {{"gm", gameName}, {"gi", gameId}}));
+    send(ClientRequest::MULTIPLAYER_JOIN_GAME(gameName, gameId));
 }
 
 void LorvaneClient::requestMultiplayerJoinTeamGame(std::string_view gameName, std::string_view gameId, int in1) {
-    send(payload("mu.gm.jn.tm", {{"gm", gameName}, {"gi", gameId}, {"in1", in1}}));
+    send(ClientRequest::MULTIPLAYER_JOIN_TEAM_GAME(gameName, gameId, in1));
 }
 
 void LorvaneClient::requestMultiplayerStartGame() {
-    send(payload("mu.gm.st"));
+    send(ClientRequest::MULTIPLAYER_START_GAME());
 }
 
 void LorvaneClient::requestMultiplayerLeaveGame() {
-    send(payload("mu.gm.lv"));
+    send(ClientRequest::MULTIPLAYER_LEAVE_GAME());
 }
 
 void LorvaneClient::requestMultiplayerGameCleanUp() {
-    send(payload("mu.gm.cln"));
+    send(ClientRequest::MULTIPLAYER_GAME_CLEAN_UP());
 }
 
 void LorvaneClient::requestMultiplayerUpdateGame(std::string_view gameId, std::string_view ne1) {
-    send(payload("mu.gm.up", {{"gi", gameId}, {"ne1", ne1}}));
+    send(ClientRequest::MULTIPLAYER_UPDATE_GAME(gameId, ne1));
 }
 
 void LorvaneClient::requestMultiplayerEndGame(std::string_view ad1) {
-    send(payload("mu.gm.eg", {{"ad1", ad1}}));
+    send(ClientRequest::MULTIPLAYER_END_GAME(ad1));
 }
 
 void LorvaneClient::requestSplashGame(const Entity& record) {
-    sendIfComplete(recordPayload("gm.mp.sl", {}, {&record}));
+    sendIfComplete(ClientRequest::SPLASH_GAME(record));
 }
 
 void LorvaneClient::requestStartQuest(std::string_view questName) {
-    send(payload("qs.st", {{"ne1", questName}}));
+    send(ClientRequest::START_QUEST(questName));
 }
 
 void LorvaneClient::requestEndQuest(std::string_view questName) {
-    send(payload("qs.en", {{"ne1", questName}}));
+    send(ClientRequest::END_QUEST(questName));
 }
 
 void LorvaneClient::requestRemoveQuest(std::string_view questName) {
-    send(payload("qs.rm", {{"ne1", questName}}));
+    send(ClientRequest::REMOVE_QUEST(questName));
 }
 
 void LorvaneClient::requestGetQuest() {
-    send(payload("qs.gt"));
+    send(ClientRequest::GET_QUEST());
 }
 
 void LorvaneClient::requestGetQuestList() {
-    send(payload("qs.gt.ls"));
+    send(ClientRequest::GET_QUEST_LIST());
 }
 
 void LorvaneClient::requestGetUserQuest() {
-    send(payload("qs.us.gt"));
+    send(ClientRequest::GET_USER_QUEST());
 }
 
 void LorvaneClient::requestGetUserQuestData(std::string_view questName) {
-    send(payload("qs.gt.dt", {{"ne1", questName}}));
+    send(ClientRequest::GET_USER_QUEST_DATA(questName));
 }
 
 void LorvaneClient::requestSaveUserQuestData(std::string_view questName, const TextBag& questData) {
-    send(payload("qs.us.sv.dt", {{"ne1", questName}}, plainElement("xn1", parseObjectToXML(questData))));
+    send(ClientRequest::SAVE_USER_QUEST_DATA(questName, questData));
 }
 
 void LorvaneClient::requestRarAveziVur() {
-    send(payload("tp.mdl.ev"));
+    send(ClientRequest::RAR_AVEZI_VUR());
 }
 
 void LorvaneClient::requestRunMovie() {
-    send(payload("mv.rn"));
+    send(ClientRequest::RUN_MOVIE());
 }
 
 } // namespace vesko

@@ -1,96 +1,94 @@
+#include "client/net/messages/ItemRequests.h"
 #include "client/net/LorvaneClient.h"
-#include "client/net/Payload.h"
 
 namespace vesko {
 
-using wire::payload;
-
 void LorvaneClient::requestGetUserInventory(std::string_view catalogName) {
-    send(payload("us.gt.in", {{"ne1", catalogName}}));
+    send(ClientRequest::GET_USER_INVENTORY(catalogName));
 }
 
 void LorvaneClient::requestGetUserAssetList(std::string_view name) {
-    send(payload("usr.ast.ls", {{"ne1", name}}));
+    send(ClientRequest::GET_USER_ASSET_LIST(name));
 }
 
 void LorvaneClient::requestGetUserCatalogList(std::string_view name) {
-    send(payload("gt.usr.ct", {{"ne1", name}}));
+    send(ClientRequest::GET_USER_CATALOG_LIST(name));
 }
 
 void LorvaneClient::requestGetUserAssetCatalog() {
-    send(payload("us.ct.gt"));
+    send(ClientRequest::GET_USER_ASSET_CATALOG());
 }
 
 void LorvaneClient::requestGetCatalog(std::string_view catalogName) {
-    send(payload("ct.gt", {{"cn", catalogName}}));
+    send(ClientRequest::GET_CATALOG(catalogName));
 }
 
 void LorvaneClient::requestSaveCatalog(std::string_view an, std::string_view at) {
-    send(payload("ct.sv", {{"an", an}, {"at", at}}));
+    send(ClientRequest::SAVE_CATALOG(an, at));
 }
 
 void LorvaneClient::requestBuyAsset(int assetId) {
-    send(payload("ast.by", {{"ai", assetId}}));
+    send(ClientRequest::BUY_ASSET(assetId));
 }
 
 void LorvaneClient::requestBuyFurniture(int assetId) {
-    send(payload("fur.by", {{"ai", assetId}}));
+    send(ClientRequest::BUY_FURNITURE(assetId));
 }
 
 void LorvaneClient::requestBuyCreature(int assetId) {
-    send(payload("cre.by", {{"ai", assetId}}));
+    send(ClientRequest::BUY_CREATURE(assetId));
 }
 
 void LorvaneClient::requestUpgradeRoom(int assetId) {
-    send(payload("ast.by.ur", {{"ai", assetId}}));
+    send(ClientRequest::UPGRADE_ROOM(assetId));
 }
 
 void LorvaneClient::requestBuyRareAsset(int in1, int in2, int in3) {
-    send(payload("ast.rby", {{"in1", in1}, {"in2", in2}, {"in3", in3}}));
+    send(ClientRequest::BUY_RARE_ASSET(in1, in2, in3));
 }
 
 void LorvaneClient::requestGetAsset(std::string_view name) {
-    send(payload("ast.gt", {{"ne1", name}}));
+    send(ClientRequest::GET_ASSET(name));
 }
 
 void LorvaneClient::requestRemoveAsset(int userAssetId, std::string_view sourceCatalog) {
-    send(payload("ast.rm", {{"ui", userAssetId}, {"sc", sourceCatalog}}));
+    send(ClientRequest::REMOVE_ASSET(userAssetId, sourceCatalog));
 }
 
 void LorvaneClient::requestMoveAsset(int userAssetId, std::string_view sourceCatalog, std::string_view targetCatalog) {
-    send(payload("ast.mv", {{"ui", userAssetId}, {"sc", sourceCatalog}, {"tc", targetCatalog}}));
+    send(ClientRequest::MOVE_ASSET(userAssetId, sourceCatalog, targetCatalog));
 }
 
 void LorvaneClient::requestMoveUserAsset(int userAssetId, std::string_view targetCatalog) {
-    send(payload("ast.mvua", {{"ui", userAssetId}, {"tc", targetCatalog}}));
+    send(ClientRequest::MOVE_USER_ASSET(userAssetId, targetCatalog));
 }
 
 void LorvaneClient::requestMarkUserAssetInventoryCode(int userAssetId, int inventoryCode) {
-    send(payload("ast.muaic", {{"ui", userAssetId}, {"in1", inventoryCode}}));
+    send(ClientRequest::MARK_USER_ASSET_INVENTORY_CODE(userAssetId, inventoryCode));
 }
 
 void LorvaneClient::requestCheckCreature() {
-    send(payload("cre.ck"));
+    send(ClientRequest::CHECK_CREATURE());
 }
 
 void LorvaneClient::requestGetNewStickerCount() {
-    send(payload("gt.nsc"));
+    send(ClientRequest::GET_NEW_STICKER_COUNT());
 }
 
 void LorvaneClient::requestCheckFreeStickerStatus(std::string_view name) {
-    send(payload("stc.ck.st", {{"ne1", name}}));
+    send(ClientRequest::CHECK_FREE_STICKER_STATUS(name));
 }
 
 void LorvaneClient::requestGetFreeSticker(std::string_view name) {
-    send(payload("stc.ast.gt", {{"ne1", name}}));
+    send(ClientRequest::GET_FREE_STICKER(name));
 }
 
 void LorvaneClient::requestUserFundBalance() {
-    send(payload("usr.fb"));
+    send(ClientRequest::USER_FUND_BALANCE());
 }
 
 void LorvaneClient::requestGetUserFullBalance() {
-    send(payload("gt.usr.ful.bal"));
+    send(ClientRequest::GET_USER_FULL_BALANCE());
 }
 
 } // namespace vesko

@@ -1,85 +1,83 @@
+#include "client/net/messages/RoomRequests.h"
 #include "client/entity/Avatar.h"
 #include "client/net/LorvaneClient.h"
-#include "client/net/Payload.h"
 
 namespace vesko {
 
-using wire::payload, wire::recordPayload;
-
 void LorvaneClient::requestJoinRoom(std::string_view roomName, std::string_view as1) {
-    send(payload("rm.jn", {{"rn", roomName}, {"as1", as1}}));
+    send(ClientRequest::JOIN_ROOM(roomName, as1));
 }
 
 void LorvaneClient::requestJoinRoomComplete(std::string_view roomName, std::string_view as1) {
-    send(payload("rm.jn.cp", {{"rn", roomName}, {"as1", as1}}));
+    send(ClientRequest::JOIN_ROOM_COMPLETE(roomName, as1));
 }
 
 void LorvaneClient::requestNotifyRoomJoinDone() {
-    send(payload("nt.rm.jn.dn"));
+    send(ClientRequest::NOTIFY_ROOM_JOIN_DONE());
 }
 
 void LorvaneClient::requestLeaveRoom() {
-    send(payload("rm.lv"));
+    send(ClientRequest::LEAVE_ROOM());
 }
 
 void LorvaneClient::requestListRoom() {
-    send(payload("rm.ls"));
+    send(ClientRequest::LIST_ROOM());
 }
 
 void LorvaneClient::requestGetUserListInRoom(std::string_view roomName) {
-    send(payload("rm.usr.ls", {{"rn", roomName}}));
+    send(ClientRequest::GET_USER_LIST_IN_ROOM(roomName));
 }
 
 void LorvaneClient::requestMoveUser(int x, int y) {
-    send(payload("rm.us.mv", {{"x", x}, {"y", y}}));
+    send(ClientRequest::MOVE_USER(x, y));
 }
 
 void LorvaneClient::requestUserEmoticon(int emote) {
-    send(payload("rm.usr.em", {{"et", emote}}));
+    send(ClientRequest::USER_EMOTICON(emote));
 }
 
 void LorvaneClient::requestUserUpdate(std::string_view ac) {
-    send(payload("rm.usr.ac", {{"ac", ac}}));
+    send(ClientRequest::USER_UPDATE(ac));
 }
 
 void LorvaneClient::requestUserStatusChanged(std::string_view status) {
-    send(payload("us.st.ch", {{"st", status}}));
+    send(ClientRequest::USER_STATUS_CHANGED(status));
 }
 
 void LorvaneClient::requestGetUser(std::string_view username) {
-    send(payload("usr.gt", {{"un", username}}));
+    send(ClientRequest::GET_USER(username));
 }
 
 void LorvaneClient::requestGetUserInRoom(std::string_view username) {
-    send(payload("usr.rm.gt", {{"un", username}}));
+    send(ClientRequest::GET_USER_IN_ROOM(username));
 }
 
 void LorvaneClient::requestGetUserRoom(std::string_view an, std::string_view at) {
-    send(payload("rm.gt.us", {{"an", an}, {"at", at}}));
+    send(ClientRequest::GET_USER_ROOM(an, at));
 }
 
 void LorvaneClient::requestLoadUserRoom(std::string_view username) {
-    send(payload("ur.gt", {{"un", username}}));
+    send(ClientRequest::LOAD_USER_ROOM(username));
 }
 
 void LorvaneClient::requestSaveUserRoom(const Entity& entity) {
-    sendIfComplete(recordPayload("ur.sv", {}, {&entity}));
+    sendIfComplete(ClientRequest::SAVE_USER_ROOM(entity));
 }
 
 void LorvaneClient::requestSaveUserRoomOptions(std::string_view dic) {
-    send(payload("ur.sv.op", {{"dic", dic}}));
+    send(ClientRequest::SAVE_USER_ROOM_OPTIONS(dic));
 }
 
 void LorvaneClient::requestSaveAvatar(const Avatar& avatar) {
-    sendIfComplete(recordPayload("ava.sv", {}, {&avatar}));
+    sendIfComplete(ClientRequest::SAVE_AVATAR(avatar));
 }
 
 void LorvaneClient::requestChangeEye(int eyeType) {
-    send(payload("ava.eye.ch", {{"ad1", eyeType}}));
+    send(ClientRequest::CHANGE_EYE(eyeType));
 }
 
 void LorvaneClient::requestChangeSkinTone(int skinTone) {
-    send(payload("ava.st.ch", {{"ad1", skinTone}}));
+    send(ClientRequest::CHANGE_SKIN_TONE(skinTone));
 }
 
 } // namespace vesko

@@ -1,76 +1,74 @@
+#include "client/net/messages/SessionRequests.h"
 #include "client/net/LorvaneClient.h"
-#include "client/net/Payload.h"
 
 namespace vesko {
 
-using wire::payload;
-
 void LorvaneClient::requestLoginStart() {
-    send(payload("log.st"));
+    send(ClientRequest::LOGIN_START());
 }
 
 void LorvaneClient::requestLoginUser(std::string_view un, std::string_view pw) {
-    send(payload("log.us", {{"un", un}, {"pw", pw}}));
+    send(ClientRequest::LOGIN_USER(un, pw));
 }
 
 void LorvaneClient::requestLoginUserCheck(std::string_view un, std::string_view pw) {
-    send(payload("log.us.ck", {{"un", un}, {"pw", pw}}));
+    send(ClientRequest::LOGIN_USER_CHECK(un, pw));
 }
 
 void LorvaneClient::requestLogOut() {
-    send(payload("log.out"));
+    send(ClientRequest::LOG_OUT());
 }
 
 void LorvaneClient::requestServerList() {
-    send(payload("ser.ls"));
+    send(ClientRequest::SERVER_LIST());
 }
 
 void LorvaneClient::requestServerBuddyList() {
-    send(payload("ser.bui.ls"));
+    send(ClientRequest::SERVER_BUDDY_LIST());
 }
 
 void LorvaneClient::requestJoinServer(std::string_view id, std::string_view sk) {
-    send(payload("ser.jn", {{"id", id}, {"sk", sk}}));
+    send(ClientRequest::JOIN_SERVER(id, sk));
 }
 
 void LorvaneClient::requestJoinServerById(int in1, std::string_view sk) {
-    send(payload("ser.jn.bid", {{"in1", in1}, {"sk", sk}}));
+    send(ClientRequest::JOIN_SERVER_BY_ID(in1, sk));
 }
 
 void LorvaneClient::requestServerShutdown() {
-    send(payload("ser.sd.ac"));
+    send(ClientRequest::SERVER_SHUTDOWN());
 }
 
 void LorvaneClient::requestServerStats() {
-    send(payload("ser.st"));
+    send(ClientRequest::SERVER_STATS());
 }
 
 void LorvaneClient::requestGetProperty(std::string_view mid) {
-    send(payload("gt.pr", {{"mid", mid}}));
+    send(ClientRequest::GET_PROPERTY(mid));
 }
 
 void LorvaneClient::requestGetStats() {
-    send(payload("gt.sts"));
+    send(ClientRequest::GET_STATS());
 }
 
 void LorvaneClient::requestVersionCheck(std::string_view ne1) {
-    send(payload("ver.ck", {{"ne1", ne1}}));
+    send(ClientRequest::VERSION_CHECK(ne1));
 }
 
 void LorvaneClient::requestUpdateTime(std::string_view ne1) {
-    send(payload("up.tme", {{"ne1", ne1}}));
+    send(ClientRequest::UPDATE_TIME(ne1));
 }
 
 void LorvaneClient::requestInvalidClientAction(std::string_view ne1) {
-    send(payload("us.bnp", {{"ne1", ne1}}));
+    send(ClientRequest::INVALID_CLIENT_ACTION(ne1));
 }
 
 void LorvaneClient::requestEcho() {
-    send(payload("echo"));
+    send(ClientRequest::ECHO());
 }
 
 void LorvaneClient::requestPolicyFileRequest() {
-    send(payload("policy-file-request"));
+    send(ClientRequest::POLICY_FILE_REQUEST());
 }
 
 } // namespace vesko

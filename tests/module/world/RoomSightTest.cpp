@@ -1,0 +1,178 @@
+#include "display/DisplayConverter.h"
+#include "display/Symbols.h"
+#include "module/world/RoomArt.h"
+#include "platform/bitmap/Bitmap.h"
+#include "platform/vg/Container.h"
+#include "support/AppTest.h"
+
+#include <algorithm>
+#include <deque>
+#include <vector>
+
+// Props may hide an avatar's legs and body, never its head or its name plate: for every spot of every room's floor,
+// these add up what the props drawn in front of an avatar standing there cover.
+
+namespace vesko {
+namespace {
+
+/// Parts of a standing avatar, from its feet.
+struct Box {
+    int left, top, right, bottom;
+
+    int area() const { return (right - left) * (bottom - top); }
+};
+constexpr Box HEAD{-30, -118, 30, -60};
+constexpr Box NAME_PLATE{-28, 12, 28, 28};
+constexpr Box LEGS{-16, -40, 16, -4};
+
+/// The share of a part that props may cover and the part still be seen.
+constexpr int MOST_COVERED_PERCENT = 25;
+
+constexpr int ROOM_WIDTH = 2048;
+constexpr int ROOM_HEIGHT = 768;
+
+/// How many opaque pixels lie in any rectangle, in constant time.
+class Coverage {
+public:
+    Coverage() : _sums(static_cast<std::size_t>((ROOM_WIDTH + 1) * (ROOM_HEIGHT + 1))) {}
+
+    void add(const Bitmap& picture) {
+        for (int y = 0; y < ROOM_HEIGHT; ++y)
+            for (int x = 0; x < ROOM_WIDTH; ++x)
+                if (picture.alphaAt(x, y) >= 128)
+                    _opaque[index(x, y)] = true;
+        for (int y = 0; y < ROOM_HEIGHT; ++y) {
+            int row = 0;
+            for (int x = 0; x < ROOM_WIDTH; ++x) {
+                row += _opaque[index(x, y)] ? 1 : 0;
+                sum(x + 1, y + 1) = sum(x + 1, y) + row;
+            }
+        }
+    }
+
+    /// The share of a part of an avatar standing at (x, y) that is covered, in percent.
+    int percentOf(const Box& part, int x, int y) const {
+        const int left = std::clamp(x + part.left, 0, ROOM_WIDTH);
+        const int right = std::clamp(x + part.right, 0, ROOM_WIDTH);
+        const int top = std::clamp(y + part.top, 0, ROOM_HEIGHT);
+        const int bottom = std::clamp(y + part.bottom, 0, ROOM_HEIGHT);
+        const int covered = sum(right, bottom) - sum(left, bottom) - sum(right, top) + sum(left, top);
+        return covered * 100 / part.area();
+    }
+
+private:
+    static std::size_t index(int x, int y) { return static_cast<std::size_t>(y * ROOM_WIDTH + x); }
+    int& sum(int x, int y) { return _sums[static_cast<std::size_t>(y * (ROOM_WIDTH + 1) + x)]; }
+    int sum(int x, int y) const { return _sums[static_cast<std::size_t>(y * (ROOM_WIDTH + 1) + x)]; }
+
+    std::vector<bool> _opaque = std::vector<bool>(static_cast<std::size_t>(ROOM_WIDTH * ROOM_HEIGHT));
+    std::vector<int> _sums;
+};
+
+struct Prop {
+    int depth;
+    Bitmap picture;
+};
+
+/// The room's props, each drawn where it stands and at its first frame, frontmost first.
+std::vector<Prop> propsOf(const vg::Container& room) {
+    std::vector<Prop> props;
+    for (const auto& child : room.childByName<vg::Container>("objectLayer")->children()) {
+        if (const auto clip = std::dynamic_pointer_cast<vg::Clip>(child))
+            clip->gotoAndStop(1);
+        Bitmap picture(ROOM_WIDTH, ROOM_HEIGHT);
+        child->draw(picture, child->matrix());
+        props.push_back({toInt(child->y()), std::move(picture)});
+    }
+    std::ranges::sort(props, [](const Prop& a, const Prop& b) { return a.depth > b.depth; });
+    return props;
+}
+
+/// The pieces of floor of at least a few avatars' breadth, each reached from any of its spots without a step off it.
+int piecesOf(const Bitmap& floor) {
+    constexpr int LEAST_PIECE = 2000;
+    std::vector<bool> seen(static_cast<std::size_t>(floor.width() * floor.height()));
+    int pieces = 0;
+    for (int start = 0; start < floor.width() * floor.height(); ++start) {
+        if (seen[start] || floor.alphaAt(start % floor.width(), start / floor.width()) == 0)
+            continue;
+        int size = 0;
+        std::deque<int> queue{start};
+        seen[start] = true;
+        while (!queue.empty()) {
+            const int at = queue.front();
+            queue.pop_front();
+            ++size;
+            const int x = at % floor.width();
+            const int y = at / floor.width();
+            for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                const int nx = x + dx;
+                const int ny = y + dy;
+                const int next = ny * floor.width() + nx;
+                if (nx >= 0 && ny >= 0 && nx < floor.width() && ny < floor.height() && !seen[next] &&
+                    floor.alphaAt(nx, ny) > 0) {
+                    seen[next] = true;
+                    queue.push_back(next);
+                }
+            }
+        }
+        pieces += size >= LEAST_PIECE ? 1 : 0;
+    }
+    return pieces;
+}
+
+class RoomSight : public AppTest {};
+
+TEST_F(RoomSight, NoPropCoversTheHeadOrTheNamePlateOfAnyoneOnTheFloor) {
+    const struct {
+        std::string_view room;
+        int floors;
+        bool hasCover;
+    } cases[] = {
+        {"Zov Ererod Ade", 1, true},
+        {"Uptown", 1, true},
+        // The judge's floor, the lounge and the catwalk.
+        {"Raz Uruvo Vodider Iviv 1", 3, false},
+    };
+    for (const auto& [room, floors, hasCover] : cases) {
+        SCOPED_TRACE(room);
+        const auto art = makeSymbol<vg::Container>(RoomArt::of(room)->symbol);
+        const Bitmap floor = DisplayConverter::generateBitmapFromNativeSprite(*art->childByName("eventLayer"));
+        ASSERT_LE(floor.width(), ROOM_WIDTH);
+        ASSERT_LE(floor.height(), ROOM_HEIGHT);
+
+        const std::vector<Prop> props = propsOf(*art);
+        Coverage inFront;
+        std::size_t nextProp = 0;
+        int spots = 0;
+        int hidden = 0;
+        int legsHidden = 0;
+        std::string firstHidden;
+        // From the front backwards, so that a prop joins what is in front as soon as the spot lies behind it. A prop
+        // at the depth of the feet may be drawn either way, and is taken to be in front.
+        for (int y = floor.height() - 1; y >= 0; --y) {
+            while (nextProp < props.size() && props[nextProp].depth >= y)
+                inFront.add(props[nextProp++].picture);
+            for (int x = 0; x < floor.width(); ++x) {
+                if (floor.alphaAt(x, y) == 0)
+                    continue;
+                ++spots;
+                const int head = inFront.percentOf(HEAD, x, y);
+                const int plate = inFront.percentOf(NAME_PLATE, x, y);
+                if (head > MOST_COVERED_PERCENT || plate > MOST_COVERED_PERCENT) {
+                    if (hidden++ == 0)
+                        firstHidden = fmt::format("({}, {}): head {}%, name plate {}%", x, y, head, plate);
+                }
+                legsHidden += inFront.percentOf(LEGS, x, y) >= 50 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(spots, 10000);
+        EXPECT_EQ(hidden, 0) << "the first of them at " << firstHidden;
+        EXPECT_EQ(piecesOf(floor), floors);
+        // Walking behind things is still part of the room.
+        EXPECT_EQ(legsHidden > 0, hasCover);
+    }
+}
+
+} // namespace
+} // namespace vesko
