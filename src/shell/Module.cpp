@@ -5,6 +5,7 @@ namespace vesko {
 void Module::shutDown() {
     const auto self = shared(this);
     dispose();
+    dropListeners();
     ended.dispatch(*this);
 }
 

@@ -12,8 +12,8 @@ class Module : public Sprite, public IModule {
 public:
     void start() override {}
 
-    /// Disposes of the children, drops the listeners and pending steps, and raises `ended`. The module stays on its
-    /// parent.
+    /// Disposes of the children, drops the pending steps and every listener that the module or one of its parts
+    /// registered, anywhere, and raises `ended`. The module stays on its parent.
     ///
     /// A screen that the engine opens ends its override with this call, or the engine would hold it for ever. At
     /// logout the engine shuts such a screen down in whatever state it is, also before its layout is built.

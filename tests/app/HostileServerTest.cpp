@@ -260,6 +260,7 @@ TEST_F(HostileServer, NothingThatAServerSaysBreaksTheClient) {
             }
             attack(run, *state, 150);
             EXPECT_TRUE(runtime().root()) << "in state " << state->name;
+            EXPECT_TRUE(noFaults()) << "in state " << state->name;
         }
     }
     quit();

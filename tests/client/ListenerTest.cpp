@@ -5,6 +5,7 @@
 #include "client/register/RegisterInviteClient.h"
 #include "client/shop/ShopClient.h"
 #include "client/user/UserModuleClient.h"
+#include "platform/core/Faults.h"
 
 namespace vesko {
 namespace {
@@ -121,6 +122,64 @@ TEST_F(Listeners, CanBeSetAsideAndRestored) {
     client->restoreCurrentListeners(SAVE_AVATAR_OK);
     client->restoreCurrentListeners(SAVE_AVATAR_OK);
     EXPECT_EQ(client->getListenerList(SAVE_AVATAR_OK), nullptr);
+}
+
+TEST_F(Listeners, SetAsideComeBackOnceWhenTheSuppressionEnds) {
+    add(a);
+    std::optional<SuppressedListeners> aside = client->suppressListeners(SAVE_AVATAR_OK);
+    add(b);
+    EXPECT_EQ(called(), "b");
+    SuppressedListeners moved = std::move(*aside);
+    aside.reset();
+    EXPECT_EQ(called(), "b");
+
+    moved.restore();
+    EXPECT_EQ(called(), "a");
+    add(c);
+    moved.restore();
+    EXPECT_EQ(called(), "ac");
+
+    {
+        const auto inner = client->suppressListeners(SAVE_AVATAR_OK);
+        EXPECT_EQ(called(), "");
+    }
+    EXPECT_EQ(called(), "ac");
+
+    auto outlived = std::make_shared<LorvaneClient>();
+    auto orphan = outlived->suppressListeners(SAVE_AVATAR_OK);
+    outlived.reset();
+    orphan.restore();
+}
+
+TEST_F(Listeners, DroppedByTheirOwnerOnEveryTagAtOnce) {
+    add(a);
+    add(b);
+    client->addListener(ROOM_USER_MOVED, &a, [&] { log += 'm'; });
+    a.dropListeners();
+    EXPECT_EQ(called(), "b");
+    EXPECT_EQ(called("<rm.us.mv un='u' rn='r' x='1' y='2'/>"), "");
+    add(a);
+    EXPECT_EQ(called(), "ba");
+
+    // One that is added while a message is served makes room too, once the message has been.
+    client->addListener(ROOM_USER_MOVED, &b, &Ear::hear);
+    b.dropListeners();
+    a.then = [&] { client->addListener(ROOM_USER_MOVED, &c, &Ear::hear); };
+    EXPECT_EQ(called(), "a");
+    EXPECT_EQ(client->getListenerList(ROOM_USER_MOVED)->size(), 1u);
+}
+
+TEST_F(Listeners, AFaultInAListenerIsToldButAMessageThatCannotBeReadIsNot) {
+    client->addListener(ClientEvent::AVATAR_UPDATE, &a, [&] { log += 'u'; });
+    EXPECT_EQ(called("<ava.up ri='r'/>"), "");
+    EXPECT_TRUE(faults().empty());
+
+    add(a);
+    a.then = [] { throw std::out_of_range("no such seat"); };
+    called();
+    ASSERT_EQ(faults().all().size(), 1u);
+    EXPECT_EQ(faults().all().front(), "a listener of \"ava.sv.ok\": no such seat");
+    faults().clear();
 }
 
 TEST_F(Listeners, GetTheCallbackArgumentsLast) {

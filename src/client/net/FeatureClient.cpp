@@ -19,6 +19,8 @@ CallbackArgsMap& FeatureClient::callBackArgsMap() const {
 }
 
 void FeatureClient::add(std::string_view tag, std::shared_ptr<const MessageListener> listener) {
+    _lorvaneClient->prune(tag);
+    _clientListenerListTable.removeEnded(tag);
     listenerListTable().add(tag, listener);
     _clientListenerListTable.add(tag, std::move(listener));
 }

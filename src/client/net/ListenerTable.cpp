@@ -55,6 +55,11 @@ void ListenerTable::removeAllOf(const ListenerTable& other) {
     }
 }
 
+void ListenerTable::removeEnded(std::string_view tag) {
+    if (const auto list = find(tag))
+        std::erase_if(*list, [](const auto& entry) { return !entry->id().alive(); });
+}
+
 void ListenerTable::clear(std::string_view tag) {
     if (const auto list = find(tag))
         list->clear();

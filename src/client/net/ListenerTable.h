@@ -23,6 +23,8 @@ public:
     void removeOwnedBy(const Object* owner);
     /// Takes out every listener that `other` holds under the same tag.
     void removeAllOf(const ListenerTable& other);
+    /// Takes out the tag's listeners whose owners have gone or dropped them.
+    void removeEnded(std::string_view tag);
     /// Empties the tag's list in place.
     void clear(std::string_view tag);
 

@@ -3,10 +3,13 @@
 #include "client/entity/WireValues.h"
 #include "client/net/MessageValues.h"
 #include "client/net/Payload.h"
+#include "platform/core/Faults.h"
 #include "platform/core/Timers.h"
 #include "platform/io/Md5.h"
 #include "platform/io/Xml.h"
 #include "platform/net/MessageSocket.h"
+
+#include <fmt/core.h>
 
 #include <span>
 
@@ -92,12 +95,21 @@ void LorvaneClient::onData(std::string_view text) {
     if (handler == _handlerMap.end() || !handler->second)
         return;
 
+    // Either way only this message is lost. The connection stays open, and the listener stays registered.
     const wire::Row& row = *handler->second;
+    std::optional<wire::MessageValues> values;
     try {
-        const wire::MessageValues values(row, message);
-        fanOut(row, values.addresses(), true);
-    } catch (const std::exception&) {
-        // Only this message is lost. The connection stays open, and the listener stays registered.
+        values.emplace(row, message);
+    } catch (const ReadError&) {
+        return;
+    } catch (const std::exception& error) {
+        faults().report(fmt::format("reading \"{}\"", row.tag), error.what());
+        return;
+    }
+    try {
+        fanOut(row, values->addresses(), true);
+    } catch (const std::exception& error) {
+        faults().report(fmt::format("a listener of \"{}\"", row.tag), error.what());
     }
 }
 
@@ -116,6 +128,13 @@ void LorvaneClient::fanOut(const wire::Row& row, void* const* values, bool withC
 
     // Any listener may change the list, set it aside or change the extras, so each step looks at them afresh.
     const std::shared_ptr<ListenerList>& list = _listenerListTable.find(row.tag);
+    struct Walk {
+        LorvaneClient& client;
+        ~Walk() {
+            if (--client._walking == 0)
+                client.pruneLater();
+        }
+    } walk{(++_walking, *this)};
     bool allAlive = true;
     for (std::size_t index = 0; list && index < list->size(); ++index) {
         const std::shared_ptr<const MessageListener> listener = (*list)[index];
@@ -129,7 +148,21 @@ void LorvaneClient::fanOut(const wire::Row& row, void* const* values, bool withC
 }
 
 void LorvaneClient::add(std::string_view tag, std::shared_ptr<const MessageListener> listener) {
+    prune(tag);
     _listenerListTable.add(tag, std::move(listener));
+}
+
+void LorvaneClient::prune(std::string_view tag) {
+    // A message walks its list by index, which a listener that has gone still holds its place in until the walk ends.
+    if (_walking == 0)
+        _listenerListTable.removeEnded(tag);
+    else
+        _pruneLater.emplace(tag);
+}
+
+void LorvaneClient::pruneLater() {
+    for (const std::string& tag : std::exchange(_pruneLater, {}))
+        _listenerListTable.removeEnded(tag);
 }
 
 void LorvaneClient::remove(std::string_view tag, const ListenerId& id) {

@@ -2,8 +2,10 @@
 
 #include "client/net/ClientEvent.h"
 #include "client/net/MessageSource.h"
+#include "client/net/SuppressedListeners.h"
 
 #include <cstdint>
+#include <set>
 
 namespace vesko {
 
@@ -47,7 +49,8 @@ public:
     /// The characters of the two texts by turns, for the length of the shorter.
     static std::string merge(std::string_view first, std::string_view second);
 
-    /// Serves one received message. One that cannot be read, or whose listener throws, is dropped.
+    /// Serves one received message. One that cannot be read as its row is dropped. One whose listener throws, or whose
+    /// reading fails otherwise, is dropped too, and told to the app's faults.
     void onData(std::string_view text);
 
     void removeListeners(std::string_view tag, const Object* owner) override;
@@ -60,6 +63,11 @@ public:
     void suppressCurrentListeners(std::string_view tag);
     /// Brings back what was set aside, and drops the listeners added since.
     void restoreCurrentListeners(std::string_view tag);
+    /// Sets the tag's listeners aside for as long as the result is kept: they come back once, when it ends.
+    [[nodiscard]] SuppressedListeners suppressListeners(std::string_view tag) { return {*this, tag}; }
+    /// Lets go of the tag's listeners whose owners have gone or dropped them, at once or, while a message is being
+    /// served, once it has been.
+    void prune(std::string_view tag);
     std::shared_ptr<ListenerList> getListenerList(std::string_view tag) const;
     void setListenerList(std::string_view tag, std::shared_ptr<ListenerList> list);
     void setCallbackArgs(std::string_view tag, std::optional<CallbackArgs> args);
@@ -236,6 +244,7 @@ private:
     void remove(std::string_view tag, const ListenerId& id) override;
 
     void initHandlerMap();
+    void pruneLater();
     void fanOut(const wire::Row& row, void* const* values, bool withCallbackArgs);
     void raise(const wire::Incoming<>& event);
     void raise(const wire::Incoming<std::string>& event, std::string report);
@@ -248,6 +257,9 @@ private:
     ListenerTable _suppressedList;
     CallbackArgsMap _callBackArgsMap;
     std::int32_t _requestCount = 0;
+    /// Messages being served, one inside another.
+    int _walking = 0;
+    std::set<std::string, std::less<>> _pruneLater;
     std::string _hashKey;
 };
 

@@ -51,18 +51,6 @@ std::shared_ptr<Sprite> keep(std::shared_ptr<Widget>& slot) {
     return slot;
 }
 
-/// Takes the panel down, with whatever it holds, and lets it go.
-template <class Widget>
-void destroy(std::shared_ptr<Widget>& slot) {
-    if (!slot)
-        return;
-    VeskoEngine::i().removeDialog(slot.get());
-    slot->removeFromParent();
-    DisplayConverter::destroyPanel(slot.get());
-    slot->dispose();
-    slot = nullptr;
-}
-
 } // namespace
 
 MobileFashionShow::MobileFashionShow()
@@ -110,11 +98,10 @@ void MobileFashionShow::onWidgetsBuilt() {
     VeskoEngine::i().worldLayer()->addSprite(_context.stageTV, WorldLayer::LAYER_AVATAR_BELOW);
 
     _connection = VeskoEngine::i().client();
-    _connection->suppressCurrentListeners(ClientEvent::ROOM_USER_MOVED);
-    _connection->suppressCurrentListeners(ClientEvent::AVATAR_UPDATE);
+    _worldListeners.push_back(_connection->suppressListeners(ClientEvent::ROOM_USER_MOVED));
+    _worldListeners.push_back(_connection->suppressListeners(ClientEvent::AVATAR_UPDATE));
     _connection->addListener(ClientEvent::ROOM_USER_MOVED, this, &MobileFashionShow::onUserMoved);
     _connection->addListener(ClientEvent::AVATAR_UPDATE, this, &MobileFashionShow::onLookChanged);
-    _listening = true;
 
     frameClock().delayCall(this, STAGE_SET_UP_DELAY, [this] {
         setUpStage();
@@ -260,71 +247,16 @@ void MobileFashionShow::shutDown() {
 void MobileFashionShow::tearDown() {
     if (std::exchange(_tornDown, true))
         return;
-    // Whatever was still to come (typing, announcements, counts, fades) would meet a stage that is gone.
+    // Whatever was still to come or to be heard (typing, announcements, counts, fades, the server's next state) would
+    // meet a stage that is gone. The world hears its moves and looks again.
     cancelPending();
-    if (_building)
-        _building->removeEventListener(EventType::SPRITE_GENERATED, this, &MobileFashionShow::buildNext);
-
-    destroy(_context.finalHintBoard);
-    destroy(_context.finalResultPanel);
-    destroy(_context.finalThemePanel);
-    if (_context.ownScorePanel)
-        _context.ownScorePanel->destroy();
-    destroy(_context.ownScorePanel);
-    destroy(_context.stageTV);
-    for (const auto& dialog : {std::static_pointer_cast<Sprite>(_context.themePanel),
-                               std::static_pointer_cast<Sprite>(_context.exitConfirm)}) {
-        if (dialog)
-            VeskoEngine::i().removeDialog(dialog.get());
-    }
-    destroy(_context.themePanel);
-    destroy(_context.exitConfirm);
-
-    _posing->tearDown();
-    _stage->removeButtons();
-
-    // Only once: a second restore would drop the listeners that the world has added since.
-    if (_listening && _connection) {
-        _connection->restoreCurrentListeners(ClientEvent::ROOM_USER_MOVED);
-        _connection->restoreCurrentListeners(ClientEvent::AVATAR_UPDATE);
-    }
-    _listening = false;
-
+    dropListeners();
+    _worldListeners.clear();
     _context.shutDown = true;
-    if (const auto own = ShowStage::ownAvatar())
-        own->setEnableClickArea(true);
-
-    if (_context.client) {
+    if (_context.client)
         _context.client->deInitHandlerMap();
-        _context.client->removeAllListener();
-    }
-    if (_connection) {
-        for (const Object* owner :
-             {static_cast<const Object*>(this), static_cast<const Object*>(_flow.get()),
-              static_cast<const Object*>(_posing.get()), static_cast<const Object*>(_results.get())})
-            _connection->removeListenersOf(owner);
-    }
-    IVeskoEngine& engine = VeskoEngine::i();
-    for (const Object* owner : {static_cast<const Object*>(this), static_cast<const Object*>(_flow.get()),
-                                static_cast<const Object*>(_posing.get()), static_cast<const Object*>(_results.get())})
-        engine.removeEventListeners(owner);
-
-    ShowStage::setInventoryButton(true);
-    ShowStage::setClickAreas(true);
-    _stage->undimAllButHost();
-
-    if (_context.sounds) {
-        _context.sounds->setEnabled(false);
-        _context.sounds->stopAll();
-        _context.sounds->unloadAll();
-    }
-    if (_context.timerNotification) {
-        frameClock().removeTweens(_context.timerNotification.get());
-        _context.timerNotification->removeFromParent(true);
-    }
-    destroy(_context.statusScreen);
-    destroy(_context.scoreBoard);
-    destroy(_context.timerNotification);
+    _posing->tearDown();
+    _stage->takeDown();
     _results->tearDown();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/entity/Entity.h"
+#include "client/net/SuppressedListeners.h"
 #include "module/fashionshow/ShowContext.h"
 #include "shell/Module.h"
 
@@ -57,7 +58,8 @@ private:
     std::vector<Maker> _makers;
     std::size_t _built = 0;
     std::shared_ptr<Sprite> _building;
-    bool _listening = false;
+    /// The world's own listeners to the moves and looks in the room, set aside while the show places the avatars.
+    std::vector<SuppressedListeners> _worldListeners;
     bool _exitConfirmBuilt = false;
     bool _tornDown = false;
 };

@@ -3,9 +3,19 @@
 #include "client/party/FashionShowParty.h"
 #include "common/util/Util.h"
 #include "display/DisplayConverter.h"
+#include "display/LoadedSprite.h"
 #include "display/Symbols.h"
 #include "display/UtilM.h"
 #include "module/fashionshow/ShowContext.h"
+#include "module/fashionshow/ui/ExitConfirmPanel.h"
+#include "module/fashionshow/ui/FinalResultPanel.h"
+#include "module/fashionshow/ui/FinalThemePanel.h"
+#include "module/fashionshow/ui/StageTV.h"
+#include "module/fashionshow/ui/ThemeSelectionPanel.h"
+#include "module/fashionshow/ui/TimerNotification.h"
+#include "module/fashionshow/ui/UserScoreBoard.h"
+#include "module/fashionshow/ui/UserStatusScreen.h"
+#include "module/fashionshow/ui/UserThemeScorePanel.h"
 #include "module/ui/MainUI.h"
 #include "module/world/World.h"
 #include "module/world/WorldLayer.h"
@@ -20,6 +30,7 @@
 #include "rasteravatarmobile/IRasterAvatar.h"
 #include "shell/IWorldLayer.h"
 #include "shell/VeskoEngine.h"
+#include "shell/sound/SoundManager.h"
 
 #include <array>
 
@@ -29,6 +40,18 @@ namespace {
 
 constexpr std::array<double, ShowStage::POSES> ICON_X{254, 321, 386, 451, 516, 581, 645, 710};
 constexpr double ICON_Y = 670;
+
+/// Takes the panel down, with whatever it holds, and lets it go.
+template <class Widget>
+void destroy(std::shared_ptr<Widget>& slot) {
+    if (!slot)
+        return;
+    VeskoEngine::i().removeDialog(slot.get());
+    slot->removeFromParent();
+    DisplayConverter::destroyPanel(slot.get());
+    slot->dispose();
+    slot = nullptr;
+}
 constexpr double EXIT_MARGIN = 5;
 
 double spread(double from, double width) {
@@ -211,6 +234,38 @@ void ShowStage::onIconTouch(Event& event) {
     if (found == _poseIcons.end() || !_onPose)
         return;
     _onPose(static_cast<int>(found - _poseIcons.begin()));
+}
+
+void ShowStage::takeDown() {
+    destroy(_context.finalHintBoard);
+    destroy(_context.finalResultPanel);
+    destroy(_context.finalThemePanel);
+    if (_context.ownScorePanel)
+        _context.ownScorePanel->destroy();
+    destroy(_context.ownScorePanel);
+    destroy(_context.stageTV);
+    destroy(_context.themePanel);
+    destroy(_context.exitConfirm);
+    removeButtons();
+
+    if (const auto own = ownAvatar())
+        own->setEnableClickArea(true);
+    setInventoryButton(true);
+    setClickAreas(true);
+    undimAllButHost();
+
+    if (_context.sounds) {
+        _context.sounds->setEnabled(false);
+        _context.sounds->stopAll();
+        _context.sounds->unloadAll();
+    }
+    if (_context.timerNotification) {
+        frameClock().removeTweens(_context.timerNotification.get());
+        _context.timerNotification->removeFromParent(true);
+    }
+    destroy(_context.statusScreen);
+    destroy(_context.scoreBoard);
+    destroy(_context.timerNotification);
 }
 
 void ShowStage::removeButtons() {

@@ -62,6 +62,8 @@ public:
     /// Moves the icons of the level to the right, so that the row stands in the middle.
     void shiftPoseIcons();
     void removeButtons();
+    /// Takes every panel of the show down, the buttons and the sounds with them, and gives the room its controls back.
+    void takeDown();
 
 private:
     void filterAllButHost(const Filter& filter) const;

@@ -224,18 +224,14 @@ void MobileInventory::shutDown() {
     _pictures.dispose();
     for (const std::shared_ptr<TabStrip>& strip :
          std::initializer_list<std::shared_ptr<TabStrip>>{_sort, _accType, _clothingType, _mainTab}) {
-        if (strip) {
-            strip->removeEventListeners(this);
+        if (strip)
             strip->shutDown();
-        }
     }
     engine.removeDialog(this);
     // The clone's textures are its own, and the panel's tear-down would free them.
     _fitting.close();
     DisplayConverter::destroyPanel(this);
     engine.dispatchEventWith(EventType::CLOSE_INVENTORY);
-    if (_connection)
-        _connection->removeListeners(ClientEvent::USER_INVENTORY.tag, this);
     // After a logout there is no world to come back to.
     if (engine.selfAvatar())
         engine.closeInventory(_open ? clone : nullptr);

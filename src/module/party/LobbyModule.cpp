@@ -136,19 +136,13 @@ void LobbyModule::onCouldNotJoinButton(Event& event) {
 
 void LobbyModule::shutDown() {
     stopRefresh();
+    dropListeners();
     if (_panel) {
-        _panel->removeEventListeners();
         // An open lobby leaves the dialog stack too, or the next dialog to close would uncover nothing.
         VeskoEngine::i().removeDialog(_panel.get());
         _panel->removeFromParent(true);
         _panel = nullptr;
     }
-    if (_partyClient)
-        _partyClient->removeAllListener();
-    if (_showClient)
-        _showClient->removeAllListener();
-    if (const auto connection = VeskoEngine::i().client())
-        connection->removeListenersOf(this);
     _partyClient = nullptr;
     _showClient = nullptr;
     Module::shutDown();

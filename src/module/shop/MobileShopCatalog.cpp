@@ -344,22 +344,15 @@ void MobileShopCatalog::shutDown() {
 
     _pictures.dispose();
     _fitting.close();
-    if (const auto tab = std::exchange(_tab, nullptr)) {
-        tab->removeEventListeners(this);
+    if (const auto tab = std::exchange(_tab, nullptr))
         tab->shutDown();
-    }
     DisplayConverter::destroyPanel(this);
     for (const auto& notice : {_successNotice, _sorryNotice, _membersNotice}) {
         // A notice may still be being built when the shop closes early.
         notice->cancelPending();
         DisplayConverter::destroyPanel(notice);
     }
-    if (const auto shopClient = std::exchange(_shopClient, nullptr))
-        shopClient->removeAllListener();
-    if (_connection) {
-        _connection->removeListeners(ClientEvent::USER_INVENTORY.tag, this);
-        _connection->removeListeners(ClientEvent::GET_CATALOG_OK.tag, this);
-    }
+    _shopClient = nullptr;
     _slotSource = nullptr;
     Module::shutDown();
 }

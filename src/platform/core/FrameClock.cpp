@@ -37,7 +37,12 @@ public:
         : FrameTask(std::move(owner)), _listener(std::move(listener)) {}
 
     const ListenerId& id() const { return _listener.id(); }
-    void advance(double seconds) override { _listener(seconds); }
+    void advance(double seconds) override {
+        if (_listener.id().alive())
+            _listener(seconds);
+        else
+            end();
+    }
 
 private:
     Listener<double> _listener;
@@ -50,7 +55,7 @@ auto isTweenOf(const Object* target) {
 auto isCallOf(const ListenerId& id) {
     return [&id](const FrameTask& task) {
         const auto* call = dynamic_cast<const PerFrameCall*>(&task);
-        return call && call->id() == id;
+        return call && call->id() == id && call->id().alive();
     };
 }
 

@@ -32,8 +32,8 @@ public:
     void removeTweens(const Object* target);
     bool isTweening(const Object* target) const;
 
-    /// Calls `operation(seconds)` every frame, until it is removed or its owner goes or cancels its pending work.
-    /// Adding it twice changes nothing.
+    /// Calls `operation(seconds)` every frame, until it is removed or its owner goes, drops its listeners or cancels
+    /// its pending work. Adding it twice changes nothing.
     template <class T, class Operation>
     TaskHandle addPerFrame(T* owner, Operation operation) {
         return addListener(owner, Listener<double>(owner, std::move(operation)));

@@ -11,11 +11,12 @@
 namespace vesko {
 
 /// The identity of a listener: its owner and its member function. A lambda equals nothing, not even itself, and is
-/// removed by its owner alone.
+/// removed by its owner alone. It ends with its owner, and when its owner drops its listeners.
 class ListenerId : public Counted<ListenerId> {
 public:
     template <class Operation>
-    ListenerId(const Object* owner, const Operation& operation) : _owner(owner->life()) {
+    ListenerId(const Object* owner, const Operation& operation)
+        : _owner(owner->life()), _epoch(_owner->listenerEpoch()) {
         if constexpr (std::is_member_function_pointer_v<Operation>) {
             static_assert(sizeof operation <= sizeof _method);
             std::memcpy(_method.data(), &operation, sizeof operation);
@@ -27,12 +28,13 @@ public:
         return _named && other._named && _owner == other._owner && _method == other._method;
     }
     bool ownedBy(const Object* owner) const { return _owner == owner->life(); }
-    bool alive() const { return _owner->alive(); }
-    /// Keeps the owner alive for the length of a call; null once it is gone.
-    std::shared_ptr<Object> pin() const { return _owner->pin(); }
+    bool alive() const { return _owner->listenerEpoch() == _epoch && _owner->alive(); }
+    /// Keeps the owner alive for the length of a call; null once it is gone or has dropped its listeners.
+    std::shared_ptr<Object> pin() const { return _owner->listenerEpoch() == _epoch ? _owner->pin() : nullptr; }
 
 private:
     std::shared_ptr<Life> _owner;
+    std::uint64_t _epoch;
     std::array<unsigned char, 2 * sizeof(void*)> _method{};
     bool _named = false;
 };

@@ -18,6 +18,8 @@ public:
     std::shared_ptr<Object> pin() const;
     /// Changes whenever the pending work of the object, or of its whole, is cancelled.
     std::uint64_t epoch() const { return _epoch + (_whole ? _whole->epoch() : 0); }
+    /// Changes whenever the listeners of the object, or of its whole, are dropped.
+    std::uint64_t listenerEpoch() const { return _listenerEpoch + (_whole ? _whole->listenerEpoch() : 0); }
 
 private:
     friend class Object;
@@ -25,6 +27,7 @@ private:
     Object* _object;
     std::shared_ptr<Life> _whole;
     std::uint64_t _epoch = 0;
+    std::uint64_t _listenerEpoch = 0;
 };
 
 /// Base of everything that listens, or that owns delayed calls, tweens, timers and loads.
@@ -43,6 +46,9 @@ public:
 
     /// Ends every delayed call, tween, timer, load and build that names this owner. Listeners stay.
     void cancelPending() { ++_life->_epoch; }
+    /// Ends every listener that names this owner, or one of its parts and scopes, on every dispatcher, signal and
+    /// connection at once. Pending work stays. Listeners added afterwards are heard as usual.
+    void dropListeners() { ++_life->_listenerEpoch; }
 
     const std::shared_ptr<Life>& life() const { return _life; }
 
@@ -50,8 +56,8 @@ private:
     std::shared_ptr<Life> _life;
 };
 
-/// A member that owns some of an object's pending work, so that this share can be cancelled alone:
-/// `Scope _openings{this};`
+/// A member that owns some of an object's pending work or listeners, so that this share can be ended alone:
+/// `Scope _openings{this};`, and `dispatcher.addEventListener(key, &_openings, [this] { ... })`.
 class Scope final : public Object {
 public:
     explicit Scope(const Object* whole) : Object(whole) {}

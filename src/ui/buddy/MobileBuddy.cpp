@@ -78,11 +78,6 @@ void MobileBuddy::listen() {
     client->addListener(ClientEvent::IGNORE_LIST, this, &MobileBuddy::onIgnoreList);
 }
 
-void MobileBuddy::stopListening() {
-    if (const auto client = VeskoEngine::i().client())
-        client->removeListenersOf(this);
-}
-
 void MobileBuddy::onBuddyList(const RecordList<BuddyInfo>& buddies) {
     mBuddyList.clear();
     for (const auto& buddy : buddies)
@@ -297,12 +292,9 @@ std::optional<std::size_t> MobileBuddy::find(const std::vector<MobileBuddyListIt
 void MobileBuddy::shutDown() {
     const auto self = shared(this);
     mAnswer.stop();
-    if (const auto tab = std::exchange(mPanelTab, nullptr)) {
-        tab->removeEventListener(TabStrip::CHANGE, this, &MobileBuddy::onTabChange);
+    if (const auto tab = std::exchange(mPanelTab, nullptr))
         tab->shutDown();
-    }
     closeScreenPanel(this, std::exchange(mShown, false), std::exchange(mPanel, nullptr));
-    stopListening();
     for (const auto& [username, texture] : std::exchange(mTextures, {}))
         texture->dispose();
     Module::shutDown();

@@ -42,7 +42,6 @@ public:
 private:
     void continueWhenBuilt();
     void listen();
-    void stopListening();
 
     void sortAndShow();
     void showPage();

@@ -250,14 +250,14 @@ void MobileRegistration::shutDown() {
     if (std::exchange(mClosed, true))
         return;
     mAnswer.stop();
-    VeskoEngine::i().removeEventListeners(this);
+    // The cover that hides the form comes down below, and the form must not come back for it.
+    dropListeners();
     if (mInputUserData)
         mInputUserData->shutDown();
     if (mAvatarSelection)
         mAvatarSelection->shutDown();
     if (mClient) {
         mClient->removeAllListener();
-        mClient->removeListenersOf(this);
         mClient->close();
     }
     if (mRegistration)

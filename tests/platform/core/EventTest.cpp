@@ -2,6 +2,8 @@
 #include "platform/core/Signal.h"
 #include "support/AppTest.h"
 
+#include <cctype>
+
 namespace vesko {
 namespace {
 
@@ -105,6 +107,44 @@ TEST_F(Events, AOnceListenerOfASignalRunsOnceEvenWhenTheDispatchNests) {
     signal.dispatch(1);
     EXPECT_EQ(log, "a2a1");
     EXPECT_EQ(signal.size(), 1u);
+}
+
+TEST_F(Events, AnOwnerDropsItsListenersEverywhereInOneCallAndAScopeDropsOnlyItsShare) {
+    struct Screen : Object {
+        Object part{this};
+        Scope openings{this};
+    } screen;
+    Signal<> signal;
+    const auto listenEverywhere = [&](Object* who, char letter) {
+        a->addEventListener(PING, who, [this, letter] { log += letter; });
+        signal.add(who, [this, letter] { log += static_cast<char>(std::toupper(letter)); });
+        frameClock().addPerFrame(who, [this, letter] {
+            log += '.';
+            log += letter;
+        });
+    };
+    const auto heard = [&] {
+        a->dispatchEvent(PING);
+        signal.dispatch();
+        runFrames(1);
+        return std::exchange(log, {});
+    };
+    listenEverywhere(&screen, 's');
+    listenEverywhere(&screen.part, 'p');
+    listenEverywhere(&screen.openings, 'o');
+    EXPECT_EQ(heard(), "spoSPO.s.p.o");
+
+    screen.openings.dropListeners();
+    EXPECT_EQ(heard(), "spSP.s.p");
+
+    listenEverywhere(&screen.openings, 'o');
+    screen.dropListeners();
+    EXPECT_EQ(heard(), "");
+    EXPECT_FALSE(a->hasEventListener(PING));
+    EXPECT_EQ(signal.size(), 0u);
+
+    listenEverywhere(&screen, 's');
+    EXPECT_EQ(heard(), "sS.s");
 }
 
 TEST(Services, InstancesEndWithTheirApp) {

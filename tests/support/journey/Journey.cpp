@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "platform/core/Chance.h"
+#include "platform/core/Faults.h"
 #include "platform/core/FrameClock.h"
 #include "platform/net/Http.h"
 #include "platform/window/Runtime.h"
@@ -35,6 +36,29 @@ Journey::Journey(Options options) : _options(std::move(options)) {
 
 void Journey::launch() {
     expectDone(_app->start());
+}
+
+void Journey::TearDown() {
+    if (_app) {
+        EXPECT_TRUE(noFaults());
+    }
+}
+
+void Journey::quit() {
+    if (_app) {
+        EXPECT_TRUE(noFaults());
+    }
+    _app.reset();
+}
+
+testing::AssertionResult Journey::noFaults() {
+    if (faults().empty())
+        return testing::AssertionSuccess();
+    testing::AssertionResult failure = testing::AssertionFailure() << "the app passed over faults:";
+    for (const std::string& fault : faults().all())
+        failure << "\n  " << fault;
+    faults().clear();
+    return failure;
 }
 
 void Journey::renewApp() {

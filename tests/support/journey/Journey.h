@@ -29,9 +29,15 @@ protected:
 
     explicit Journey(Options options = {});
 
+    /// Whatever the app passed over along the way fails the test.
+    void TearDown() override;
+
     void launch();
-    /// Ends the app. Only the data folder and the stand-in remain.
-    void quit() { _app.reset(); }
+    /// Ends the app, failing the test if the app passed over a fault. Only the data folder and the stand-in remain.
+    void quit();
+    /// Fails, listing them, when a handler or a listener has let out an exception that the app passed over since the
+    /// last look.
+    [[nodiscard]] static testing::AssertionResult noFaults();
     /// Ends the app and sets up a new one on the same data folder, ready for `launch`.
     void renewApp();
 

@@ -78,6 +78,7 @@ void ScreenTour::forEachSeed(std::string_view name, double seconds,
         } catch (const std::exception& error) {
             ADD_FAILURE() << error.what();
         }
+        EXPECT_TRUE(noFaults());
         if (HasFailure() || run.over())
             break;
     }

@@ -1,0 +1,18 @@
+#include "platform/core/Faults.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/Services.h"
+
+namespace vesko {
+
+void Faults::report(std::string_view where, std::string_view what) {
+    std::string fault = fmt::format("{}: {}", where, what);
+    logError("fault passed over in {}", fault);
+    _faults.push_back(std::move(fault));
+}
+
+Faults& faults() {
+    return instance<Faults>();
+}
+
+} // namespace vesko
