@@ -6,6 +6,7 @@
 
 #include <SDL_mixer.h>
 
+#include <chrono>
 #include <fstream>
 #include <mutex>
 #include <thread>
@@ -94,10 +95,14 @@ const std::string TUNE = wav(6 * 44100);
 
 class Sounds : public AppTest {
 protected:
-    /// Runs frames until the decoding is done; how many that takes depends on the machine, what is heard does not.
+    /// Runs frames until the decoding is done; how many that takes depends on the machine, what is heard does not. A
+    /// frame takes next to no time here, so the patience is counted on the wall clock, generously for a busy machine.
     static void runUntilDecoded(Sound& sound) {
-        for (int frame = 0; frame < 100000 && !sound.isDecoded(); ++frame)
+        const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!sound.isDecoded() && std::chrono::steady_clock::now() < patience) {
             runFrames(1);
+            std::this_thread::yield();
+        }
         ASSERT_TRUE(sound.isDecoded());
     }
 
