@@ -8,7 +8,7 @@
 #include "platform/core/FrameClock.h"
 #include "shell/VeskoEngine.h"
 #include "shell/sound/VcSound.h"
-#include "ui/common/PanelParts.h"
+#include "widgets/PanelParts.h"
 
 #include <utility>
 

@@ -18,7 +18,7 @@
 #include "shell/VeskoEngine.h"
 #include "shell/preview/BuddyImageLoader.h"
 #include "shell/sound/VcSound.h"
-#include "ui/common/PanelParts.h"
+#include "widgets/PanelParts.h"
 
 namespace vesko {
 
