@@ -156,7 +156,7 @@ void MobileIDFone::show() {
     // Whatever panel is still open or on its way belongs to the card before, which may have been sliding away.
     closePanels();
     IVeskoEngine& engine = VeskoEngine::i();
-    if (const auto layer = engine.worldLayer<IWorldLayer>())
+    if (const auto layer = engine.worldLayer())
         layer->addSprite(mCurTarget, IWorldLayer::LAYER_TOP);
     mCurTarget->setPosition(CARD_X, HIDDEN_Y);
     mSlide.cancelPending();
