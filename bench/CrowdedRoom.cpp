@@ -3,6 +3,7 @@
 #include "client/net/LorvaneClient.h"
 #include "common/GlobalConst.h"
 #include "drive/Scene.h"
+#include "module/Screens.h"
 #include "module/world/World.h"
 #include "platform/core/Chance.h"
 #include "rasteravatarmobile/IRasterAvatar.h"
@@ -39,7 +40,7 @@ Options clientOptions(const std::filesystem::path& dataDir, const std::string& h
 }
 
 const AvatarRegistry& avatarsInRoom() {
-    return VeskoEngine::i().world()->getUserAvatarList();
+    return screens::world()->getUserAvatarList();
 }
 
 } // namespace

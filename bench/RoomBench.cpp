@@ -3,6 +3,7 @@
 // made, and crowd/200 at most 4.4 times as long as crowd/50.
 
 #include "CrowdedRoom.h"
+#include "module/Screens.h"
 #include "module/world/WorldLayer.h"
 #include "platform/core/EventLoop.h"
 #include "platform/core/FrameClock.h"
@@ -127,7 +128,7 @@ void timeFrames(benchmark::internal::Benchmark* run) {
 
 void drawRoom(benchmark::State& state) {
     const CrowdedRoom crowd(ROOM_AVATARS);
-    const auto room = VeskoEngine::i().worldLayer();
+    const auto room = screens::worldLayer();
     OurScreen screen;
     screen.draw(*room);
 
@@ -145,7 +146,7 @@ void drawRoomWithSdl(benchmark::State& state) {
         ours.renderer().watchQuads([&quads](const TextureBase& texture, const Batch::Corners& corners) {
             quads.emplace_back(texture.shared_from_this(), corners);
         });
-        ours.draw(*VeskoEngine::i().worldLayer());
+        ours.draw(*screens::worldLayer());
     }
     SdlScreen screen;
     for (const auto& [texture, corners] : quads)

@@ -8,9 +8,6 @@
 
 namespace vesko {
 
-class IRasterAvatar;
-struct Party;
-
 struct LoadingShowData {
     bool withBg = false;
 };
@@ -19,20 +16,12 @@ struct ChatEnabledData {
     bool flag = false;
 };
 
-struct AvatarUpdateData {
-    std::shared_ptr<IRasterAvatar> avatar;
-};
-
 struct FileLoadProgressData {
     std::string message;
 };
 
 struct LoginSuccessData {
     bool autoLogin = false;
-};
-
-struct JoinShowData {
-    std::shared_ptr<Party> party;
 };
 
 struct ThemeSelectedData {

@@ -17,7 +17,6 @@ inline constexpr EventKey<> VESKO_ENGINE_CACHE_DONE{"VESKO_ENGINE_CACHE_DONE"};
 inline constexpr EventKey<> ROOM_LOADED{"ROOM_LOADED"};
 inline constexpr EventKey<> DISCONNECTED{"DISCONNECTED"};
 inline constexpr EventKey<> SWITCHING_SERVER{"SWITCHING_SERVER"};
-inline constexpr EventKey<AvatarUpdateData> AVATAR_UPDATE{"AVATAR_UPDATE"};
 inline constexpr EventKey<> OPEN_INVENTORY{"OPEN_INVENTORY"};
 inline constexpr EventKey<> CLOSE_INVENTORY{"CLOSE_INVENTORY"};
 inline constexpr EventKey<> JOIN_ROOM{"JOIN_ROOM"};
@@ -41,7 +40,6 @@ inline constexpr EventKey<> RASTER_ITEM_LOADED{"RASTER_ITEM_LOADED"};
 // On the fashion show's panels.
 inline constexpr EventKey<> HOST_FASHION_SHOW{"HOST_FASHION_SHOW"};
 inline constexpr EventKey<> LOBBY_PANEL_CLOSE{"LOBBY_PANEL_CLOSE"};
-inline constexpr EventKey<JoinShowData> FSS_JOIN_SHOW{"FSS_JOIN_SHOW"};
 inline constexpr EventKey<ThemeSelectedData> THEME_SELECTED{"THEME_SELECTED"};
 inline constexpr EventKey<> POSE_ENABLED{"POSE_ENABLED"};
 inline constexpr EventKey<UserScoreDisplayedData> USER_SCORE_DISPLAYED{"USER_SCORE_DISPLAYED"};

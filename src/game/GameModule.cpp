@@ -6,6 +6,7 @@
 #include "display/DisplayConverter.h"
 #include "game/GameBase.h"
 #include "game/wordtype/WordType.h"
+#include "module/Screens.h"
 #include "module/world/World.h"
 #include "module/world/WorldLayer.h"
 #include "platform/core/FrameClock.h"
@@ -68,10 +69,10 @@ void GameModule::onStartOk(const std::string& id, const std::string& gameName, c
 
     client->requestLeaveRoom();
     LorvaneConfig::i().setWorldActive(false);
-    if (const auto world = VeskoEngine::i().world())
+    if (const auto world = screens::world())
         world->removeAllAvatar();
     engine.hideLoading();
-    if (const auto layer = VeskoEngine::i().worldLayer())
+    if (const auto layer = screens::worldLayer())
         layer->clearResource();
     engine.showLoading(true);
     frameClock().delayCall(&_launch, LAUNCH_DELAY, [this] { launch(); });
@@ -94,7 +95,7 @@ void GameModule::launch() {
     game->setConversionRate(_conversionRate);
     game->setGameId(_gameId);
     _currentGame = game;
-    if (const auto layer = VeskoEngine::i().worldLayer())
+    if (const auto layer = screens::worldLayer())
         layer->addSprite(game, WorldLayer::LAYER_TOP);
     game->start();
 }

@@ -8,21 +8,17 @@ namespace vesko {
 class IMainUI;
 class IMobileAvatarModule;
 class IPlayerAvatar;
-class IRasterAvatar;
 class IWorld;
 class IWorldLayer;
 class LorvaneClient;
-class MainUI;
-class World;
-class WorldLayer;
 struct Room;
 struct ServerState;
 struct User;
 
 /// The app-wide event bus, and what every screen shares of the session. Each slot is null until somebody fills it.
 ///
-/// The engine knows the world, the room display, the HUD and the avatar by small interfaces only. Their getters give
-/// the full class, whose header the caller includes; `world<IWorld>()` and the like give just the interface.
+/// The engine knows the world, the room display, the HUD and the avatar by small interfaces only, and hands out just
+/// those; the screens reach the full classes through `screens::world()` and its siblings.
 class EngineState : public EventDispatcher {
 public:
     template <class Data>
@@ -36,32 +32,20 @@ public:
     std::shared_ptr<LorvaneClient> client() const { return _client; }
     void setClient(std::shared_ptr<LorvaneClient> client) { _client = std::move(client); }
 
-    template <class T = MainUI>
-    std::shared_ptr<T> mainUI() const {
-        return std::dynamic_pointer_cast<T>(_mainUI);
-    }
+    std::shared_ptr<IMainUI> mainUI() const { return _mainUI; }
     void setMainUI(std::shared_ptr<IMainUI> mainUI) { _mainUI = std::move(mainUI); }
 
-    template <class T = WorldLayer>
-    std::shared_ptr<T> worldLayer() const {
-        return std::dynamic_pointer_cast<T>(_worldLayer);
-    }
+    std::shared_ptr<IWorldLayer> worldLayer() const { return _worldLayer; }
     void setWorldLayer(std::shared_ptr<IWorldLayer> layer) { _worldLayer = std::move(layer); }
 
-    template <class T = World>
-    std::shared_ptr<T> world() const {
-        return std::dynamic_pointer_cast<T>(_world);
-    }
+    std::shared_ptr<IWorld> world() const { return _world; }
     void setWorld(std::shared_ptr<IWorld> world) { _world = std::move(world); }
 
     std::shared_ptr<User> selfUser() const { return _selfUser; }
     /// When it is somebody else than last time, the open buddy requests of the earlier player are dropped.
     void setSelfUser(std::shared_ptr<User> user);
 
-    template <class T = IRasterAvatar>
-    std::shared_ptr<T> selfAvatar() const {
-        return std::dynamic_pointer_cast<T>(_selfAvatar);
-    }
+    std::shared_ptr<IPlayerAvatar> selfAvatar() const { return _selfAvatar; }
     void setSelfAvatar(std::shared_ptr<IPlayerAvatar> avatar) { _selfAvatar = std::move(avatar); }
 
     std::shared_ptr<IMobileAvatarModule> avatarEngine() const { return _avatarEngine; }

@@ -229,7 +229,7 @@ TEST_F(Session, AGameClearsTheRoomAndEndsWithTheLogout) {
     EXPECT_EQ(takeLog(), (Lines{"phone away 0", "room cleared", "modules off", "play MBK Lexiq"}));
     EXPECT_TRUE(config.WORLD_ACTIVE());
     EXPECT_FALSE(engine.currentRoom());
-    EXPECT_FALSE(engine.mainUI<IMainUI>()->visible());
+    EXPECT_FALSE(engine.mainUI()->visible());
     engine.logout();
     EXPECT_THAT(log, testing::Contains("game logout"));
 }
@@ -247,7 +247,7 @@ TEST_F(Session, ALogoutLeavesNothingButTheCoverAndOpensNothingAfterwards) {
     EXPECT_EQ(takeLog(), (Lines{"phone away 0.0001", "modules off", "layer logout", "world logout", "avatar destroyed",
                                 "phone cancelled", "close buddy"}));
     EXPECT_FALSE(engine.currentRoom());
-    EXPECT_FALSE(engine.selfAvatar<IPlayerAvatar>());
+    EXPECT_FALSE(engine.selfAvatar());
 
     runFrames(59);
     EXPECT_EQ(log, Lines{});
@@ -297,7 +297,7 @@ TEST_F(Session, AServerSwitchKeepsTheAvatar) {
     EXPECT_EQ(log, (Lines{"layer logout", "world logout", "SWITCHING_SERVER"}));
     EXPECT_EQ(engine.serverState()->host, "other.example");
     EXPECT_EQ(engine.serverState()->port, 9002);
-    EXPECT_EQ(engine.selfAvatar<IPlayerAvatar>(), avatar);
+    EXPECT_EQ(engine.selfAvatar(), avatar);
     EXPECT_TRUE(config.WORLD_ACTIVE());
 }
 

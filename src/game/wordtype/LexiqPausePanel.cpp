@@ -4,7 +4,7 @@
 #include "display/DisplayConverter.h"
 #include "game/wordtype/LexiqEmbed.h"
 #include "shell/sound/VcSound.h"
-#include "ui/common/PanelParts.h"
+#include "widgets/PanelParts.h"
 
 namespace vesko {
 

@@ -8,7 +8,7 @@
 #include "platform/core/Number.h"
 #include "platform/gpu/TextField.h"
 #include "shell/sound/VcSound.h"
-#include "ui/common/PanelParts.h"
+#include "widgets/PanelParts.h"
 
 namespace vesko {
 

@@ -20,7 +20,7 @@
 #include "platform/gpu/TextField.h"
 #include "shell/VeskoEngine.h"
 #include "shell/sound/VcSound.h"
-#include "ui/common/PanelParts.h"
+#include "widgets/PanelParts.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include "platform/core/FrameClock.h"
 #include "platform/core/Number.h"
 #include "shell/sound/VcSound.h"
-#include "ui/common/PanelParts.h"
+#include "widgets/PanelParts.h"
 
 #include <array>
 

@@ -10,6 +10,7 @@
 #include "display/DisplayConverter.h"
 #include "display/LoadedSprite.h"
 #include "display/UtilM.h"
+#include "module/Screens.h"
 #include "module/fashionshow/ShowFlow.h"
 #include "module/fashionshow/ShowPosing.h"
 #include "module/fashionshow/ShowResults.h"
@@ -31,6 +32,7 @@
 #include "platform/gpu/ColorMatrixFilter.h"
 #include "platform/gpu/DisplayEvent.h"
 #include "platform/gpu/TextField.h"
+#include "rasteravatarmobile/AvatarUpdate.h"
 #include "rasteravatarmobile/IRasterAvatar.h"
 #include "shell/VeskoEngine.h"
 #include "shell/sound/EmbeddedSound.h"
@@ -95,7 +97,7 @@ void MobileFashionShow::buildNext() {
 
 void MobileFashionShow::onWidgetsBuilt() {
     _context.stageTV->setPosition(STAGE_TV_AT.x, STAGE_TV_AT.y);
-    VeskoEngine::i().worldLayer()->addSprite(_context.stageTV, WorldLayer::LAYER_AVATAR_BELOW);
+    screens::worldLayer()->addSprite(_context.stageTV, WorldLayer::LAYER_AVATAR_BELOW);
 
     _connection = VeskoEngine::i().client();
     _worldListeners.push_back(_connection->suppressListeners(ClientEvent::ROOM_USER_MOVED));
@@ -135,7 +137,7 @@ void MobileFashionShow::setUpGame() {
     _context.sounds->load(ShowPosing::SHUTTER, embeddedSound("SndCameraShuttle"));
 
     const std::string own = ShowStage::ownUser();
-    if (const auto world = VeskoEngine::i().world()) {
+    if (const auto world = screens::world()) {
         for (const auto& [user, avatar] : world->getUserAvatarList()) {
             if (user != own)
                 ShowStage::place(*avatar, ShowStage::landingArea({avatar->x(), avatar->y()}));
@@ -149,7 +151,7 @@ void MobileFashionShow::setUpGame() {
     VeskoEngine::i().addEventListener(EventType::AVATAR_UPDATE, this, &MobileFashionShow::onAvatarUpdate);
 
     _flow->closeAllDialogs();
-    if (const auto hud = VeskoEngine::i().mainUI())
+    if (const auto hud = screens::mainUI())
         hud->setFashionShow(true);
 
     _posing->setUp();
@@ -166,13 +168,13 @@ void MobileFashionShow::setUpGame() {
 
 void MobileFashionShow::onUserMoved(const std::string& user, const std::string&, int x, int y) {
     const auto avatar = ShowStage::avatarOf(user);
-    const auto world = VeskoEngine::i().world();
+    const auto world = screens::world();
     if (!avatar || !world)
         return;
     Point target{static_cast<double>(x), static_cast<double>(y)};
     if (const auto record = avatar->user(); record && record->isRobot)
         target = ShowStage::landingArea(target);
-    if (const auto layer = VeskoEngine::i().worldLayer(); layer && layer->moveBounds())
+    if (const auto layer = screens::worldLayer(); layer && layer->moveBounds())
         target =
             MathUtil::findLastIntersectionBitmap(avatar->x(), avatar->y(), target.x, target.y, *layer->moveBounds());
     world->setAvatarTargetPosition(target.x, target.y, user);
@@ -180,7 +182,7 @@ void MobileFashionShow::onUserMoved(const std::string& user, const std::string&,
 
 void MobileFashionShow::onLookChanged(const std::string& roomId, const std::shared_ptr<User>& user) {
     const auto room = VeskoEngine::i().currentRoom();
-    const auto world = VeskoEngine::i().world();
+    const auto world = screens::world();
     if (!user || !user->id || !user->avatar || !room || room->name != roomId || !world)
         return;
     if (*user->id == ShowStage::ownUser()) {
@@ -227,7 +229,7 @@ void MobileFashionShow::onExitButton() {
 
 void MobileFashionShow::onExitConfirmed() {
     IVeskoEngine& engine = VeskoEngine::i();
-    if (const auto world = engine.world())
+    if (const auto world = screens::world())
         world->removeAllAvatar();
     _flow->closeAllDialogs();
     if (const auto own = ShowStage::ownAvatar())

@@ -11,6 +11,7 @@
 #include "common/time/TextFieldAnimation.h"
 #include "display/LoadedSprite.h"
 #include "display/UtilM.h"
+#include "module/Screens.h"
 #include "module/fashionshow/FashionShowConfiguration.h"
 #include "module/fashionshow/ShowContext.h"
 #include "module/fashionshow/ShowStage.h"
@@ -146,7 +147,7 @@ void ShowFlow::onParty(const std::shared_ptr<FashionShowParty>& party) {
 
     onState(party->state.value_or(""));
     onUserCount(party->occupied, party->maximum);
-    if (const auto hud = VeskoEngine::i().mainUI())
+    if (const auto hud = screens::mainUI())
         hud->setVisible(true);
 
     if (!_context.partySetUp) {
@@ -377,7 +378,7 @@ void ShowFlow::showChosenTheme() {
 }
 
 void ShowFlow::onOpenInventory() {
-    const auto layer = VeskoEngine::i().worldLayer();
+    const auto layer = screens::worldLayer();
     const auto& notice = _context.timerNotification;
     if (!layer || !notice)
         return;
@@ -455,7 +456,7 @@ void ShowFlow::onRoundTimer(const std::string& timer, int count, int total) {
         if (plays) {
             write(notice, "Out Of Time");
             _stage.setEnablePoseIcons(false, false);
-            if (const auto hud = VeskoEngine::i().mainUI())
+            if (const auto hud = screens::mainUI())
                 hud->setVisible(true);
         }
         write(board.timeLeft(), "");

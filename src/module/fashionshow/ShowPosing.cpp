@@ -4,6 +4,7 @@
 #include "client/net/LorvaneClient.h"
 #include "common/EventType.h"
 #include "common/util/Util.h"
+#include "module/Screens.h"
 #include "module/fashionshow/FashionShowConfiguration.h"
 #include "module/fashionshow/PoseHereIndicator.h"
 #include "module/fashionshow/PosePoint.h"
@@ -32,7 +33,7 @@ constexpr Point MARKER_AWAY{-512, 384};
 constexpr std::string_view LABEL_NAME = "userPosePointIndicator";
 
 std::shared_ptr<Sprite> topLayerAdd(const std::shared_ptr<Sprite>& sprite) {
-    if (const auto layer = VeskoEngine::i().worldLayer())
+    if (const auto layer = screens::worldLayer())
         layer->addSprite(sprite, IWorldLayer::LAYER_TOP);
     return sprite;
 }
@@ -87,7 +88,7 @@ void ShowPosing::onStartPosePhase() {
     if (avatar)
         light(*avatar);
     _stage.setEnablePoseIcons(true, false);
-    if (const auto hud = VeskoEngine::i().mainUI())
+    if (const auto hud = screens::mainUI())
         hud->setVisible(false);
 
     auto spots = SpotLight::getWalkPathList(POSE_SPOTS);

@@ -8,6 +8,7 @@
 #include "common/EventType.h"
 #include "display/DisplayConverter.h"
 #include "display/LoadedSprite.h"
+#include "module/Screens.h"
 #include "module/fashionshow/FashionShowConfiguration.h"
 #include "module/fashionshow/ShowContext.h"
 #include "module/fashionshow/ShowFlow.h"
@@ -97,7 +98,7 @@ void ShowResults::onWinners(const RecordList<FashionShowScore>& winners) {
     if (const auto hint = status.multiThemeExplanation())
         hint->setVisible(false);
     _stage.setEnablePoseIcons(false, false);
-    if (const auto hud = VeskoEngine::i().mainUI())
+    if (const auto hud = screens::mainUI())
         hud->setVisible(true);
 
     std::string heading = "Winners For Round " + std::to_string(_context.round) + ":";

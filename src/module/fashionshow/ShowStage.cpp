@@ -6,6 +6,7 @@
 #include "display/LoadedSprite.h"
 #include "display/Symbols.h"
 #include "display/UtilM.h"
+#include "module/Screens.h"
 #include "module/fashionshow/ShowContext.h"
 #include "module/fashionshow/ui/ExitConfirmPanel.h"
 #include "module/fashionshow/ui/FinalResultPanel.h"
@@ -87,12 +88,12 @@ void ShowStage::place(IRasterAvatar& avatar, Point point) {
 }
 
 std::shared_ptr<IRasterAvatar> ShowStage::avatarOf(std::string_view user) {
-    const auto world = VeskoEngine::i().world();
+    const auto world = screens::world();
     return world ? world->getAvatar(user) : nullptr;
 }
 
 std::shared_ptr<IRasterAvatar> ShowStage::ownAvatar() {
-    return VeskoEngine::i().selfAvatar();
+    return screens::selfAvatar();
 }
 
 std::string ShowStage::ownUser() {
@@ -120,7 +121,7 @@ void ShowStage::undimAllButHost() const {
 
 // Before the show's record has come, nobody is known to be the host.
 void ShowStage::filterAllButHost(const Filter& filter) const {
-    const auto world = VeskoEngine::i().world();
+    const auto world = screens::world();
     if (!world)
         return;
     const std::string host = _context.party ? _context.party->hostname.value_or("") : "";
@@ -156,7 +157,7 @@ void ShowStage::applyPendingElimination() const {
 }
 
 void ShowStage::setClickAreas(bool enabled) {
-    const auto world = VeskoEngine::i().world();
+    const auto world = screens::world();
     if (!world)
         return;
     for (const auto& [user, avatar] : world->getUserAvatarList())
@@ -164,7 +165,7 @@ void ShowStage::setClickAreas(bool enabled) {
 }
 
 void ShowStage::setInventoryButton(bool enabled) {
-    const auto hud = VeskoEngine::i().mainUI();
+    const auto hud = screens::mainUI();
     if (!hud || !hud->inventoryButton())
         return;
     if (enabled)
@@ -174,7 +175,7 @@ void ShowStage::setInventoryButton(bool enabled) {
 }
 
 void ShowStage::makeButtons(std::function<void()> onExit, std::function<void(int pose)> onPose) {
-    const auto layer = VeskoEngine::i().worldLayer();
+    const auto layer = screens::worldLayer();
     _exitButton = DisplayConverter::generateButtonFromSimpleButton(*makeSymbol<vg::Button>("ExitButtonSB"));
     _exitButton->setName("exitShowButton");
     _exitButton->addEventListener(DisplayEvent::TRIGGERED, this, [onExit = std::move(onExit)] { onExit(); });
@@ -199,7 +200,7 @@ int ShowStage::iconsOfLevel() const {
 }
 
 void ShowStage::setEnablePoseIcons(bool visible, bool enabled) {
-    const auto layer = VeskoEngine::i().worldLayer();
+    const auto layer = screens::worldLayer();
     const int shown = iconsOfLevel();
     for (int pose = 0; pose < static_cast<int>(_poseIcons.size()); ++pose) {
         const auto& icon = _poseIcons[pose];

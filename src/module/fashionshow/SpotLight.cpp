@@ -32,7 +32,7 @@ constexpr double FLOOR_TOP = 550;
 constexpr double FLOOR_DEPTH = 60;
 
 void addToRoom(const std::shared_ptr<DisplayObject>& object, std::string_view layer) {
-    if (const auto room = VeskoEngine::i().worldLayer<IWorldLayer>())
+    if (const auto room = VeskoEngine::i().worldLayer())
         room->addSprite(object, layer);
 }
 

@@ -2,13 +2,14 @@
 
 #include "display/DisplayConverter.h"
 #include "game/VeskoGameConfig.h"
+#include "module/Screens.h"
 #include "module/gamepanel/GameRankingPanel.h"
 #include "module/ui/MainUI.h"
 #include "module/world/World.h"
 #include "platform/core/FrameClock.h"
 #include "shell/VeskoEngine.h"
 #include "shell/sound/VcSound.h"
-#include "ui/common/PanelParts.h"
+#include "widgets/PanelParts.h"
 
 #include <utility>
 
@@ -22,7 +23,7 @@ constexpr double BUILD_DELAY = 0.3;
 } // namespace
 
 void GameListPanel::start() {
-    VeskoEngine::i().mainUI()->setVisible(false);
+    screens::mainUI()->setVisible(false);
     if (_built) {
         show();
         return;
@@ -51,7 +52,7 @@ void GameListPanel::show() {
 
 void GameListPanel::close() {
     VeskoEngine::i().hideDialog(false);
-    VeskoEngine::i().mainUI()->setVisible(true);
+    screens::mainUI()->setVisible(true);
 }
 
 void GameListPanel::onButton(Event& event) {
@@ -61,7 +62,7 @@ void GameListPanel::onButton(Event& event) {
 
     if (button == "btnFashionShow") {
         close();
-        engine.world()->startRoomMod("fss");
+        screens::world()->startRoomMod("fss");
     } else if (button == "btnLexiq") {
         engine.showDialog(_confirmPanel, false, true);
     } else if (button == "btnNo") {

@@ -1,6 +1,7 @@
 #include "module/gamepanel/GamePanel.h"
 
 #include "display/AssetRegistry.h"
+#include "module/Screens.h"
 #include "module/gamepanel/GameListPanel.h"
 #include "module/world/WorldLayer.h"
 #include "platform/gpu/Button.h"
@@ -22,7 +23,7 @@ void GamePanel::start() {
     _playButton->setName("btnPlayGames");
     _playButton->setPosition(LorvaneConfig::SCREEN_WIDTH - _playButton->width() - MARGIN, MARGIN);
     _playButton->addEventListener(DisplayEvent::TRIGGERED, this, &GamePanel::openList);
-    VeskoEngine::i().worldLayer()->addSprite(_playButton, WorldLayer::LAYER_TOP);
+    screens::worldLayer()->addSprite(_playButton, WorldLayer::LAYER_TOP);
 }
 
 void GamePanel::openList() {

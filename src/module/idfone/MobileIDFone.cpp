@@ -18,7 +18,7 @@
 #include "shell/VeskoEngine.h"
 #include "shell/preview/BuddyImageLoader.h"
 #include "shell/sound/VcSound.h"
-#include "ui/common/PanelParts.h"
+#include "widgets/PanelParts.h"
 
 namespace vesko {
 
@@ -156,7 +156,7 @@ void MobileIDFone::show() {
     // Whatever panel is still open or on its way belongs to the card before, which may have been sliding away.
     closePanels();
     IVeskoEngine& engine = VeskoEngine::i();
-    if (const auto layer = engine.worldLayer<IWorldLayer>())
+    if (const auto layer = engine.worldLayer())
         layer->addSprite(mCurTarget, IWorldLayer::LAYER_TOP);
     mCurTarget->setPosition(CARD_X, HIDDEN_Y);
     mSlide.cancelPending();

@@ -2,7 +2,7 @@
 
 #include "client/entity/Record.h"
 #include "shell/IIDFone.h"
-#include "ui/common/AnswerWait.h"
+#include "widgets/AnswerWait.h"
 
 #include <array>
 

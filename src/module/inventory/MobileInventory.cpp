@@ -4,6 +4,7 @@
 #include "client/net/LorvaneClient.h"
 #include "display/DisplayConverter.h"
 #include "display/UtilM.h"
+#include "module/Screens.h"
 #include "module/inventory/MobileInventoryAccType.h"
 #include "module/inventory/MobileInventoryClothingType.h"
 #include "module/inventory/MobileInventoryConfig.h"
@@ -13,7 +14,7 @@
 #include "shell/BuildPanel.h"
 #include "shell/VeskoEngine.h"
 #include "shell/sound/VcSound.h"
-#include "ui/common/PanelParts.h"
+#include "widgets/PanelParts.h"
 
 #include <utility>
 
@@ -233,7 +234,7 @@ void MobileInventory::shutDown() {
     DisplayConverter::destroyPanel(this);
     engine.dispatchEventWith(EventType::CLOSE_INVENTORY);
     // After a logout there is no world to come back to.
-    if (engine.selfAvatar())
+    if (screens::selfAvatar())
         engine.closeInventory(_open ? clone : nullptr);
     Module::shutDown();
 }

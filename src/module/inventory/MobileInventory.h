@@ -3,11 +3,11 @@
 #include "client/entity/Entity.h"
 #include "module/inventory/MobileInventoryItemManager.h"
 #include "shell/Module.h"
-#include "ui/common/AnswerWait.h"
-#include "ui/common/FittingRoom.h"
-#include "ui/common/ItemPictures.h"
-#include "ui/common/Pager.h"
-#include "ui/common/SlotGrid.h"
+#include "widgets/AnswerWait.h"
+#include "widgets/FittingRoom.h"
+#include "widgets/ItemPictures.h"
+#include "widgets/Pager.h"
+#include "widgets/SlotGrid.h"
 
 #include <map>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/common/TabStrip.h"
+#include "widgets/TabStrip.h"
 
 #include <optional>
 #include <span>

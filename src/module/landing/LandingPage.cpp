@@ -1,6 +1,7 @@
 #include "module/landing/LandingPage.h"
 
 #include "common/GlobalConst.h"
+#include "module/Screens.h"
 #include "module/landing/LandingScene.h"
 #include "module/login/LoginModule.h"
 #include "module/preloading/PreLoadingProcess.h"
@@ -159,15 +160,15 @@ void LandingPage::logOut() {
 void LandingPage::launchWorld() {
     tearDown();
     IVeskoEngine& engine = VeskoEngine::i();
-    if (!engine.world())
+    if (!screens::world())
         engine.setWorld(std::make_shared<World>());
-    runtime().stage().addChild(engine.world());
-    engine.world()->start();
+    runtime().stage().addChild(screens::world());
+    screens::world()->start();
 }
 
 void LandingPage::onDisconnected() {
     IVeskoEngine& engine = VeskoEngine::i();
-    if (const auto hud = engine.mainUI())
+    if (const auto hud = screens::mainUI())
         hud->setVisible(false);
     engine.chatEnable(false);
     engine.setLoggedIn(false);

@@ -5,7 +5,7 @@
 #include "platform/window/NativeTextField.h"
 #include "platform/window/Runtime.h"
 #include "shell/BuildPanel.h"
-#include "ui/common/PanelParts.h"
+#include "widgets/PanelParts.h"
 
 namespace vesko {
 

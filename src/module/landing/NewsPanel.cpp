@@ -10,7 +10,7 @@
 #include "platform/gpu/Image.h"
 #include "platform/net/BatchLoader.h"
 #include "shell/BuildPanel.h"
-#include "ui/common/PanelParts.h"
+#include "widgets/PanelParts.h"
 
 namespace vesko {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "module/login/Setback.h"
 #include "platform/core/Signal.h"
 #include "platform/core/Task.h"
+#include "widgets/Setback.h"
 
 #include <string>
 

@@ -6,7 +6,7 @@
 #include "platform/core/FrameClock.h"
 #include "platform/gpu/Image.h"
 #include "shell/VeskoEngine.h"
-#include "ui/common/PanelParts.h"
+#include "widgets/PanelParts.h"
 
 namespace vesko {
 

@@ -5,6 +5,7 @@
 #include "client/party/Party.h"
 #include "client/party/PartyClient.h"
 #include "common/EventType.h"
+#include "module/fashionshow/ui/FashionShowEntry.h"
 #include "module/fashionshow/ui/FashionShowPanel.h"
 #include "platform/core/Timers.h"
 #include "shell/BuildPanel.h"

@@ -1,6 +1,7 @@
 #include "module/world/AvatarWalker.h"
 
 #include "client/net/LorvaneClient.h"
+#include "module/Screens.h"
 #include "module/world/Facing.h"
 #include "module/world/RoomOccupants.h"
 #include "module/world/WorldLayer.h"
@@ -34,7 +35,7 @@ void AvatarWalker::onMoved(const std::string& userId, const std::string&, int x,
 }
 
 void AvatarWalker::walk(std::string_view userId, Point target) {
-    const auto avatar = _occupants.isOwn(userId) ? VeskoEngine::i().selfAvatar() : _occupants.find(userId);
+    const auto avatar = _occupants.isOwn(userId) ? screens::selfAvatar() : _occupants.find(userId);
     if (avatar)
         walk(*avatar, target);
 }
@@ -62,18 +63,17 @@ void AvatarWalker::walk(IRasterAvatar& avatar, Point target) {
 
 void AvatarWalker::halt() {
     _scroll.cancel();
-    if (const auto own = VeskoEngine::i().selfAvatar())
+    if (const auto own = screens::selfAvatar())
         stand(*own);
 }
 
 void AvatarWalker::followPlayer() {
     if (_scroll.active())
         return;
-    IVeskoEngine& engine = VeskoEngine::i();
-    const auto own = engine.selfAvatar();
+    const auto own = screens::selfAvatar();
     if (!own)
         return;
-    const auto room = engine.worldLayer();
+    const auto room = screens::worldLayer();
     const double onScreen = own->x() - room->scrollX();
     const bool nearLeft = onScreen < LorvaneConfig::SCREEN_PADDING;
     const bool nearRight = onScreen > LorvaneConfig::SCREEN_WIDTH - LorvaneConfig::SCREEN_PADDING;

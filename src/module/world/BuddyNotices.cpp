@@ -4,6 +4,7 @@
 #include "client/net/LorvaneClient.h"
 #include "common/util/ArrayUtil.h"
 #include "common/util/RegUtil.h"
+#include "module/Screens.h"
 #include "module/ui/MainUI.h"
 #include "shell/VeskoEngine.h"
 
@@ -12,7 +13,7 @@ namespace vesko {
 namespace {
 
 void tell(std::string_view pattern, const std::string& name) {
-    VeskoEngine::i().mainUI()->showMessage(RegUtil::regReplace(pattern, name));
+    screens::mainUI()->showMessage(RegUtil::regReplace(pattern, name));
 }
 
 } // namespace

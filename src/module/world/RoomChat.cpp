@@ -1,6 +1,7 @@
 #include "module/world/RoomChat.h"
 
 #include "client/net/LorvaneClient.h"
+#include "module/Screens.h"
 #include "module/world/RoomOccupants.h"
 #include "platform/core/Number.h"
 #include "rasteravatarmobile/IRasterAvatar.h"
@@ -31,12 +32,12 @@ void RoomChat::listen(MainUI& hud) {
 void RoomChat::sendLine(const MainUI::ChatLine& line) {
     IVeskoEngine& engine = VeskoEngine::i();
     engine.client()->requestRoomChat(line.text);
-    engine.mainUI()->resetChat();
+    screens::mainUI()->resetChat();
 }
 
 void RoomChat::sendEmote(const MainUI::Emote& emote) {
     IVeskoEngine& engine = VeskoEngine::i();
-    if (const auto own = engine.selfAvatar())
+    if (const auto own = screens::selfAvatar())
         own->animate(emote.index);
     engine.client()->requestUserEmoticon(emote.index);
 }

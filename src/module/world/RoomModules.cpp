@@ -2,6 +2,7 @@
 
 #include "common/GlobalConst.h"
 #include "common/util/Util.h"
+#include "module/Screens.h"
 #include "module/ui/MainUI.h"
 #include "platform/core/Services.h"
 #include "shell/Module.h"
@@ -17,7 +18,7 @@ constexpr std::string_view LOBBY_NAME = "fss";
 } // namespace
 
 void RoomModules::handleRoomMod(std::string_view roomName) {
-    const auto hud = VeskoEngine::i().mainUI();
+    const auto hud = screens::mainUI();
     hud->toggleChatBar(true);
     if (roomName == GlobalConst::ROOM_SHOP)
         VcSound::i().playBgm(VcSound::BgmCanyon);

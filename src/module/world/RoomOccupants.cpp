@@ -4,9 +4,11 @@
 #include "client/entity/User.h"
 #include "client/net/LorvaneClient.h"
 #include "common/util/Util.h"
+#include "module/Screens.h"
 #include "module/world/Facing.h"
 #include "module/world/WorldLayer.h"
 #include "platform/core/FrameClock.h"
+#include "rasteravatarmobile/AvatarUpdate.h"
 #include "rasteravatarmobile/IMobileAvatarModule.h"
 #include "rasteravatarmobile/IRasterAvatar.h"
 #include "shell/VeskoEngine.h"
@@ -67,7 +69,7 @@ void RoomOccupants::loadAvatar(const std::shared_ptr<User>& user, bool isSelf) {
     _avatarList[id] = avatar;
     if (isOwn(id))
         engine.setSelfAvatar(avatar);
-    engine.worldLayer()->addAvatar(*avatar);
+    screens::worldLayer()->addAvatar(*avatar);
     avatar->setX(x);
     avatar->setY(y);
     avatar->pX = x;
@@ -93,7 +95,7 @@ void RoomOccupants::removeAvatar(const std::string& userId) {
         loading->second->destroy();
     stopLoading(userId);
     IVeskoEngine& engine = VeskoEngine::i();
-    const auto avatar = isOwn(userId) ? engine.selfAvatar() : find(userId);
+    const auto avatar = isOwn(userId) ? screens::selfAvatar() : find(userId);
     if (!avatar)
         return;
     frameClock().removeTweens(avatar.get());
@@ -112,7 +114,7 @@ void RoomOccupants::removeAllAvatar() {
             removeAvatar(id);
     }
     _avatarList.clear();
-    if (const auto own = VeskoEngine::i().selfAvatar(); own && _user)
+    if (const auto own = screens::selfAvatar(); own && _user)
         _avatarList[_user->id.value_or("")] = own;
 }
 

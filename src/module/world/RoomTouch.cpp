@@ -3,6 +3,7 @@
 #include "client/net/LorvaneClient.h"
 #include "common/GlobalConst.h"
 #include "common/util/MathUtil.h"
+#include "module/Screens.h"
 #include "module/world/AvatarWalker.h"
 #include "module/world/RoomOccupants.h"
 #include "module/world/WorldLayer.h"
@@ -79,8 +80,8 @@ void RoomTouch::release() {
 
 void RoomTouch::walkTowards(const Touch& touch) {
     IVeskoEngine& engine = VeskoEngine::i();
-    const auto own = engine.selfAvatar();
-    const auto room = engine.worldLayer();
+    const auto own = screens::selfAvatar();
+    const auto room = screens::worldLayer();
     if (!own || !room->moveBounds() || touch.position.y > LOWEST_TOUCH)
         return;
 
@@ -94,7 +95,7 @@ void RoomTouch::walkTowards(const Touch& touch) {
 
 void RoomTouch::reportPosition() {
     IVeskoEngine& engine = VeskoEngine::i();
-    if (const auto own = engine.selfAvatar())
+    if (const auto own = screens::selfAvatar())
         engine.client()->requestMoveUser(toInt(own->x()), roundToInt(own->y()));
     else
         _reports.cancel();

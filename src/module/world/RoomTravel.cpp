@@ -1,6 +1,7 @@
 #include "module/world/RoomTravel.h"
 
 #include "client/net/LorvaneClient.h"
+#include "module/Screens.h"
 #include "module/world/RoomModules.h"
 #include "module/world/RoomOccupants.h"
 #include "platform/core/FrameClock.h"
@@ -35,7 +36,7 @@ void RoomTravel::onJoined(int, int y, const std::shared_ptr<Room>& room, const R
     stopWaiting();
     _occupants.removeAllAvatar();
     IVeskoEngine& engine = VeskoEngine::i();
-    if (const auto own = engine.selfAvatar()) {
+    if (const auto own = screens::selfAvatar()) {
         frameClock().removeTweens(own.get());
         own->setX(ARRIVAL_X);
         own->setY(y);

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "client/entity/Entity.h"
-#include "module/login/Setback.h"
 #include "platform/core/Signal.h"
 #include "platform/core/Task.h"
+#include "widgets/Setback.h"
 
 namespace vesko {
 

@@ -2,6 +2,7 @@
 
 #include "display/DisplayConverter.h"
 #include "display/Symbols.h"
+#include "module/Screens.h"
 #include "module/world/WorldLayer.h"
 #include "platform/core/FrameClock.h"
 #include "platform/gpu/Button.h"
@@ -22,7 +23,7 @@ void ShopButton::start() {
     _button->setName("btnShopRoom");
     _button->addEventListener(DisplayEvent::TRIGGERED, this, &ShopButton::openShop);
     _button->setPosition(LorvaneConfig::SCREEN_WIDTH - _button->width() - MARGIN, MARGIN);
-    VeskoEngine::i().worldLayer()->addSprite(_button, WorldLayer::LAYER_TOP);
+    screens::worldLayer()->addSprite(_button, WorldLayer::LAYER_TOP);
 }
 
 void ShopButton::openShop() {

@@ -4,6 +4,7 @@
 #include "client/entity/ServerState.h"
 #include "client/net/LorvaneClient.h"
 #include "common/GlobalConst.h"
+#include "module/Screens.h"
 #include "module/login/LoginHandshake.h"
 #include "module/ui/MainUI.h"
 #include "module/world/AvatarWalker.h"
@@ -90,12 +91,12 @@ void World::onServerJoined() {
 void World::landRoom() {
     IVeskoEngine& engine = VeskoEngine::i();
     Stage& stage = runtime().stage();
-    stage.addChild(engine.worldLayer());
-    engine.worldLayer()->resume();
+    stage.addChild(screens::worldLayer());
+    screens::worldLayer()->resume();
     _touch->listen(stage);
     engine.addEventListener(EventType::ROOM_LOADED, this, &World::onRoomLoaded);
 
-    const auto hud = engine.mainUI();
+    const auto hud = screens::mainUI();
     _chat->listen(*hud);
     hud->updateStatus();
     engine.chatEnable(false);
@@ -111,14 +112,14 @@ void World::expectRoom() {
 
 void World::onRoomLoaded() {
     IVeskoEngine& engine = VeskoEngine::i();
-    if (const auto own = engine.selfAvatar())
-        engine.worldLayer()->addAvatar(*own, true);
+    if (const auto own = screens::selfAvatar())
+        screens::worldLayer()->addAvatar(*own, true);
     const auto room = engine.currentRoom();
     const std::string roomName = room ? room->name.value_or("") : "";
     if (room)
         engine.client()->requestGetUserListInRoom(roomName);
 
-    engine.mainUI()->setVisible(true);
+    screens::mainUI()->setVisible(true);
     engine.hideLoading();
     LorvaneConfig::i().setWorldActive(true);
     _modules->handleRoomMod(roomName);

@@ -122,8 +122,8 @@ void DialogStack::push(const std::shared_ptr<Sprite>& sprite) {
 
 void DialogStack::addToTop(std::shared_ptr<Sprite> sprite) {
     // The room display's way to the top leads through the HUD, and neither exists until preloading has made them.
-    const auto layer = _engine.worldLayer<IWorldLayer>();
-    if (layer && _engine.mainUI<IMainUI>())
+    const auto layer = _engine.worldLayer();
+    if (layer && _engine.mainUI())
         layer->addSprite(std::move(sprite), IWorldLayer::LAYER_TOP);
     else
         runtime().stage().addChild(std::move(sprite));

@@ -35,25 +35,25 @@ void SessionControl::joinRoom(std::string_view roomName) {
     LorvaneConfig::i().setWorldActive(false);
     _engine.chatEnable(false);
     _engine.showLoading(true);
-    if (const auto avatar = _engine.selfAvatar<IPlayerAvatar>())
+    if (const auto avatar = _engine.selfAvatar())
         frameClock().removeTweens(avatar.get());
     // Removing the walk's tween ends it without its stop, so the world stands the avatar, which would otherwise go
     // on walking on the spot. And the world starts waiting for the answer: a join that the server refuses, or never
     // answers, would keep the player under this cover for good.
-    if (const auto world = _engine.world<IWorld>())
+    if (const auto world = _engine.world())
         world->expectRoom();
     if (const auto client = _engine.client())
         client->requestJoinRoom(roomName, "false");
 }
 
 void SessionControl::loadRoom() {
-    const auto layer = _engine.worldLayer<IWorldLayer>();
+    const auto layer = _engine.worldLayer();
     if (const auto room = _engine.currentRoom(); room && layer)
         layer->joinRoom(room->name.value_or(""));
 }
 
 void SessionControl::animateUser(int emote) {
-    const auto avatar = _engine.selfAvatar<IPlayerAvatar>();
+    const auto avatar = _engine.selfAvatar();
     if (!avatar)
         return;
     avatar->animate(emote);
@@ -62,8 +62,8 @@ void SessionControl::animateUser(int emote) {
 }
 
 void SessionControl::replaceSelfAvatar(const IPlayerAvatar& dressed) {
-    const auto own = _engine.selfAvatar<IPlayerAvatar>();
-    const auto world = _engine.world<IWorld>();
+    const auto own = _engine.selfAvatar();
+    const auto world = _engine.world();
     const auto user = dressed.user();
     if (!own || !world || !user || !user->avatar)
         return;
@@ -80,13 +80,13 @@ void SessionControl::startGame(std::string_view gameName) {
     _engine.hideAllDialog();
     _navigator.hideIDFone();
     makeOnce(_gameHost, screenFactories().gameHost);
-    if (const auto layer = _engine.worldLayer<IWorldLayer>())
+    if (const auto layer = _engine.worldLayer())
         layer->clearResource();
-    if (const auto world = _engine.world<IWorld>())
+    if (const auto world = _engine.world())
         world->removeModule();
     if (_gameHost)
         _gameHost->startGame(std::string(gameName));
-    if (const auto hud = _engine.mainUI<IMainUI>())
+    if (const auto hud = _engine.mainUI())
         hud->setVisible(false);
 }
 
@@ -101,7 +101,7 @@ void SessionControl::addIdleChecker() {
 
 void SessionControl::logout() {
     _navigator.hideIDFone(ID_FONE_LOGOUT_SLIDE);
-    const auto world = _engine.world<IWorld>();
+    const auto world = _engine.world();
     // Without a world the player can still be logged in, on the landing page's card, and a logout from the settings
     // there must end that login too.
     if (!world && !_engine.loggedIn())
@@ -132,7 +132,7 @@ void SessionControl::switchServer(std::string_view address, std::string_view por
     _engine.showLoading(true);
     leaveServer();
     _engine.dispatchEventWith(EventType::SWITCHING_SERVER);
-    if (const auto world = _engine.world<IWorld>())
+    if (const auto world = _engine.world())
         world->removeFromParent();
     hideCoverLater();
 }
@@ -145,10 +145,10 @@ void SessionControl::leaveServer() {
         client->removeListener(ClientEvent::SECURITY_ERROR, this, &SessionControl::logout);
         client->removeListener(ClientEvent::IDLE_DISCONNECT, this, &SessionControl::logout);
     }
-    if (const auto layer = _engine.worldLayer<IWorldLayer>())
+    if (const auto layer = _engine.worldLayer())
         layer->logout();
 
-    if (const auto world = _engine.world<IWorld>())
+    if (const auto world = _engine.world())
         world->logout();
     else if (client)
         client->close();
@@ -156,7 +156,7 @@ void SessionControl::leaveServer() {
 }
 
 void SessionControl::discardSelfAvatar() {
-    const auto avatar = _engine.selfAvatar<IPlayerAvatar>();
+    const auto avatar = _engine.selfAvatar();
     if (!avatar)
         return;
     if (const auto sprite = avatar->avatar())

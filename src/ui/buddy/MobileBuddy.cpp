@@ -15,7 +15,7 @@
 #include "shell/preview/BuddyImageLoader.h"
 #include "shell/sound/VcSound.h"
 #include "ui/buddy/MobileBuddyTab.h"
-#include "ui/common/PanelParts.h"
+#include "widgets/PanelParts.h"
 
 namespace vesko {
 

@@ -3,9 +3,9 @@
 #include "client/entity/Record.h"
 #include "shell/Module.h"
 #include "ui/buddy/MobileBuddyListItem.h"
-#include "ui/common/AnswerWait.h"
-#include "ui/common/Pager.h"
-#include "ui/common/SlotGrid.h"
+#include "widgets/AnswerWait.h"
+#include "widgets/Pager.h"
+#include "widgets/SlotGrid.h"
 
 #include <map>
 #include <optional>

@@ -9,8 +9,8 @@
 #include "platform/gpu/DisplayEvent.h"
 #include "platform/gpu/TextField.h"
 #include "platform/window/NativeTextField.h"
-#include "ui/common/PanelParts.h"
 #include "ui/register/SignUpRules.h"
+#include "widgets/PanelParts.h"
 
 namespace vesko {
 

@@ -15,9 +15,9 @@
 #include "shell/BuildPanel.h"
 #include "shell/VeskoEngine.h"
 #include "shell/sound/VcSound.h"
-#include "ui/common/PanelParts.h"
 #include "ui/register/AvatarSelection.h"
 #include "ui/register/InputUserData.h"
+#include "widgets/PanelParts.h"
 
 namespace vesko {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "shell/Module.h"
-#include "ui/common/AnswerWait.h"
+#include "widgets/AnswerWait.h"
 
 namespace vesko {
 

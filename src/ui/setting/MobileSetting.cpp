@@ -5,7 +5,7 @@
 #include "shell/BuildPanel.h"
 #include "shell/VeskoEngine.h"
 #include "shell/sound/VcSound.h"
-#include "ui/common/PanelParts.h"
+#include "widgets/PanelParts.h"
 
 namespace vesko {
 

@@ -15,7 +15,7 @@ constexpr std::uint32_t INK = 0x15406D;
 
 class GameCentre : public WorldJourney {
 protected:
-    static bool hudShown() { return engine().mainUI<IMainUI>()->visible(); }
+    static bool hudShown() { return engine().mainUI()->visible(); }
 
     /// The ranking as the server sends it: each entry is a score and a user.
     static std::string scoresReply(const std::vector<std::pair<int, std::string>>& entries) {

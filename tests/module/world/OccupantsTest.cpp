@@ -1,6 +1,8 @@
 #include "client/entity/User.h"
 #include "common/DeviceProfile.h"
+#include "module/Screens.h"
 #include "platform/net/Http.h"
+#include "rasteravatarmobile/AvatarUpdate.h"
 #include "support/journey/WorldJourney.h"
 
 #include <gmock/gmock.h>
@@ -17,7 +19,7 @@ protected:
     /// Who is in the registry; the room must show exactly these.
     static std::vector<std::string> present() {
         std::vector<std::string> names;
-        for (const auto& [name, avatar] : engine().world()->getUserAvatarList()) {
+        for (const auto& [name, avatar] : screens::world()->getUserAvatarList()) {
             EXPECT_TRUE(find("avatar_" + name)) << name;
             names.push_back(name);
         }
@@ -154,12 +156,12 @@ TEST_F(Occupants, AnAvatarRemovedBeforeItsArtArrivesStaysRemoved) {
     engine().addEventListener(EventType::AVATAR_UPDATE, &engine(),
                               [updates](const AvatarUpdateData& data) { updates->push_back(data.avatar->name()); });
 
-    engine().world()->loadAvatar(user);
-    engine().world()->removeAvatar("ghost");
+    screens::world()->loadAvatar(user);
+    screens::world()->removeAvatar("ghost");
     wait(1);
     EXPECT_THAT(present(), ElementsAre("mia"));
-    engine().world()->loadAvatar(user);
-    engine().world()->loadAvatar(user);
+    screens::world()->loadAvatar(user);
+    screens::world()->loadAvatar(user);
     wait(1);
     EXPECT_THAT(present(), ElementsAre("ghost", "mia"));
     EXPECT_THAT(*updates, ElementsAre("ghost"));

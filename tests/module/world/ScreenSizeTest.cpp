@@ -1,3 +1,4 @@
+#include "module/Screens.h"
 #include "support/journey/WorldJourney.h"
 
 #include <fmt/core.h>
@@ -27,7 +28,7 @@ protected:
         crowd[6]->say("Who wants to play the word game with me?");
         crowd[3]->emote(RasterAvatarConst::JUMP);
         wait(0.4);
-        EXPECT_EQ(engine().world()->getUserAvatarList().size(), 10);
+        EXPECT_EQ(screens::world()->getUserAvatarList().size(), 10);
     }
 
     static void expectBox(std::string_view name, const Rect& expected) {

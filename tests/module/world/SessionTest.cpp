@@ -1,4 +1,5 @@
 #include "client/entity/Room.h"
+#include "module/Screens.h"
 #include "module/world/RoomModuleFactories.h"
 #include "module/world/WorldLayer.h"
 #include "platform/audio/Mixer.h"
@@ -27,7 +28,7 @@ protected:
     void expectBackOnTheLandingPage() {
         openLandingPage();
         EXPECT_FALSE(sees("hud") || sees("room") || sees("chat"));
-        EXPECT_FALSE(engine().loggedIn() || engine().currentRoom() || engine().selfAvatar());
+        EXPECT_FALSE(engine().loggedIn() || engine().currentRoom() || screens::selfAvatar());
         EXPECT_EQ(standIn.connectionCount(), 0);
     }
 
@@ -140,7 +141,7 @@ TEST_F(Session, ARoomsModulesRunUntilTheNextRoomHasLoaded) {
     enterWorld();
 
     for (const char* name : {"other", "fss", "fss"})
-        engine().world()->startRoomMod(name);
+        screens::world()->startRoomMod(name);
     standIn.push(devserver::Element("rm.jn.ar").with("tr", SHOW_ROOM));
     wait(2.5);
     EXPECT_THAT(std::exchange(*log, {}), ElementsAre("+games", "+lobby", "+lobby"));
@@ -148,7 +149,7 @@ TEST_F(Session, ARoomsModulesRunUntilTheNextRoomHasLoaded) {
     EXPECT_THAT(std::exchange(*log, {}), ElementsAre("-games", "-lobby", "+show"));
     EXPECT_FALSE(sees("btnMap") || sees("btnBuddy") || sees("btnSetting"));
     EXPECT_FALSE(find("btnInventory")->touchable() || find("btnEmotes")->touchable());
-    EXPECT_EQ(engine().worldLayer()->totalWidth(), 1024);
+    EXPECT_EQ(screens::worldLayer()->totalWidth(), 1024);
     shot("show-room");
 
     goTo(ROOM_GAMECENTER);
@@ -160,15 +161,15 @@ TEST_F(Session, ARoomsModulesRunUntilTheNextRoomHasLoaded) {
 TEST_F(Session, ARoomWithoutArtIsBlankAndCanBeLeft) {
     addRoom("Beach");
     enterWorld(MIA, "Beach");
-    EXPECT_EQ(engine().worldLayer()->totalWidth(), 1024);
+    EXPECT_EQ(screens::worldLayer()->totalWidth(), 1024);
     tap(700, 600);
     wait(1);
     EXPECT_EQ(placeOf("mia"), (Point{699, 600}));
 
     // Centring on an avatar scrolls within the room as it was, and then takes the width of the background.
-    const auto layer = engine().worldLayer();
+    const auto layer = screens::worldLayer();
     find<Sprite>("room/background")->addNew<Quad>(2048, 10, 0);
-    layer->addAvatar(*engine().selfAvatar(), true);
+    layer->addAvatar(*screens::selfAvatar(), true);
     EXPECT_EQ(layer->scrollX(), 0);
     EXPECT_EQ(layer->totalWidth(), 2048);
     goTo(ROOM_SHOP);
@@ -177,14 +178,14 @@ TEST_F(Session, ARoomWithoutArtIsBlankAndCanBeLeft) {
 TEST_F(Session, ASecondLoginAsSomebodyElseLeavesNothingOfTheFirst) {
     enterWorld(MIA);
     auto pip = meet("pip");
-    const auto world = engine().world();
+    const auto world = screens::world();
     engine().logout();
     expectBackOnTheLandingPage();
     const LiveCounts afterFirst = LiveCounts::now();
 
     enterWorld(LEO);
     ASSERT_TRUE(waitFor("avatar_pip"));
-    EXPECT_EQ(engine().world(), world);
+    EXPECT_EQ(screens::world(), world);
     EXPECT_FALSE(sees("avatar_mia") || avatarOf("mia"));
     tap("chat");
     type("Hi");

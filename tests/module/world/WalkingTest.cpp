@@ -1,4 +1,5 @@
 #include "client/entity/User.h"
+#include "module/Screens.h"
 #include "module/world/WorldLayer.h"
 #include "shell/IIDFone.h"
 #include "shell/ScreenFactories.h"
@@ -25,7 +26,7 @@ protected:
         return moves;
     }
 
-    static double scrollX() { return engine().worldLayer()->scrollX(); }
+    static double scrollX() { return screens::worldLayer()->scrollX(); }
 };
 
 TEST_F(Walking, ATapWalksAtAnEvenPaceAndTheEchoIsIgnored) {
@@ -46,7 +47,7 @@ TEST_F(Walking, AWallStopsTheWalkButNotTheMessage) {
     tap(500, 100);
     wait(3);
     EXPECT_THAT(takeMoves(), ElementsAre("500,100"));
-    const Bitmap& floor = *engine().worldLayer()->moveBounds();
+    const Bitmap& floor = *screens::worldLayer()->moveBounds();
     const int y = toInt(placeOf("mia").y);
     EXPECT_GT(floor.alphaAt(500, y), 0);
     EXPECT_EQ(floor.alphaAt(500, y - 1), 0);
@@ -92,7 +93,7 @@ TEST_F(Walking, TheRoomScrollsInStepsAndTouchesFollowIt) {
 }
 
 TEST_F(Walking, TheWindowStaysInsideTheRoom) {
-    WorldLayer& room = *engine().worldLayer();
+    WorldLayer& room = *screens::worldLayer();
     for (const auto& [written, kept] : {std::pair{1500.0, 1024.0}, {-30, 0}, {300.4, 300}}) {
         room.setScrollX(written);
         EXPECT_EQ(room.scrollX(), kept);

@@ -1,5 +1,6 @@
 #include "support/journey/ScreenTour.h"
 
+#include "module/Screens.h"
 #include "platform/audio/Mixer.h"
 #include "platform/audio/Sound.h"
 #include "platform/audio/SoundChannel.h"
@@ -39,7 +40,7 @@ const std::vector<ScreenTour::Visit>& ScreenTour::visits() {
         {"settings", [](ScreenTour& tour) { tour.openAndClose("btnSetting", "btn_save", "btn_cancel"); }},
         {"ID phone",
          [](ScreenTour& tour) {
-             const auto own = engine().selfAvatar();
+             const auto own = screens::selfAvatar();
              if (!own)
                  throw std::runtime_error("the player has no avatar to tap");
              const Point feet = placeOf(own->name());
@@ -101,7 +102,7 @@ void ScreenTour::expectOnAWorkingLandingPage() {
     openLandingPage();
     EXPECT_FALSE(sees("hud") || sees("room") || sees("chat") || sees("loadingCover"));
     EXPECT_EQ(engine().dialogCount(), 0);
-    EXPECT_FALSE(engine().loggedIn() || engine().currentRoom() || engine().selfAvatar());
+    EXPECT_FALSE(engine().loggedIn() || engine().currentRoom() || screens::selfAvatar());
     for (const auto& channel : mixer().playing())
         EXPECT_TRUE(!channel->loops() || channel->sound().name().find(VcSound::BgmWonders) != std::string::npos)
             << channel->sound().name() << " plays on the landing page";

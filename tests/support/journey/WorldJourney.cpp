@@ -1,6 +1,7 @@
 #include "support/journey/WorldJourney.h"
 
 #include "client/entity/Room.h"
+#include "module/Screens.h"
 #include "platform/core/Number.h"
 #include "platform/gpu/DisplayEvent.h"
 #include "platform/window/NativeOverlay.h"
@@ -65,7 +66,7 @@ void WorldJourney::goTo(std::string_view room) {
 void WorldJourney::waitInRoom(std::string_view room) {
     require(waitUntil([room] {
         const auto current = engine().currentRoom();
-        const auto own = engine().selfAvatar();
+        const auto own = screens::selfAvatar();
         return current && current->name == room && LorvaneConfig::i().WORLD_ACTIVE() && own && own->loaded();
     }));
     wait(SETTLING);
@@ -108,7 +109,7 @@ StandIn::Player WorldJourney::meet(const std::string& name, Point place) {
 }
 
 std::shared_ptr<IRasterAvatar> WorldJourney::avatarOf(std::string_view name) {
-    const auto world = engine().world();
+    const auto world = screens::world();
     return world ? world->getAvatar(name) : nullptr;
 }
 

@@ -1,8 +1,8 @@
-#include "ui/common/AnswerWait.h"
+#include "widgets/AnswerWait.h"
 
-#include "module/login/Setback.h"
 #include "platform/core/FrameClock.h"
 #include "shell/VeskoEngine.h"
+#include "widgets/Setback.h"
 
 namespace vesko {
 

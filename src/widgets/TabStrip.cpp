@@ -1,4 +1,4 @@
-#include "ui/common/TabStrip.h"
+#include "widgets/TabStrip.h"
 
 #include "display/ButtonConverter.h"
 #include "display/Symbols.h"

@@ -1,6 +1,6 @@
-#include "ui/common/Pager.h"
+#include "widgets/Pager.h"
 
-#include "ui/common/PanelParts.h"
+#include "widgets/PanelParts.h"
 
 namespace vesko {
 

@@ -1,4 +1,4 @@
-#include "ui/common/FittingRoom.h"
+#include "widgets/FittingRoom.h"
 
 #include "rasteravatarmobile/IMobileAvatarModule.h"
 #include "shell/VeskoEngine.h"

@@ -1,4 +1,4 @@
-#include "ui/common/PanelParts.h"
+#include "widgets/PanelParts.h"
 
 #include "display/DisplayConverter.h"
 #include "display/UtilM.h"

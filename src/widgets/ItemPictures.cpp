@@ -1,11 +1,11 @@
-#include "ui/common/ItemPictures.h"
+#include "widgets/ItemPictures.h"
 
 #include "common/LorvaneConfig.h"
 #include "common/time/InvokeFuture.h"
 #include "platform/bitmap/Bitmap.h"
 #include "platform/gpu/Texture.h"
 #include "platform/net/BatchLoader.h"
-#include "ui/common/PanelParts.h"
+#include "widgets/PanelParts.h"
 
 #include <utility>
 

@@ -1,11 +1,11 @@
-#include "ui/common/SlotGrid.h"
+#include "widgets/SlotGrid.h"
 
 #include "display/UtilM.h"
 #include "platform/bitmap/Bitmap.h"
 #include "platform/core/Number.h"
 #include "platform/gpu/Button.h"
-#include "ui/common/Pager.h"
-#include "ui/common/PanelParts.h"
+#include "widgets/Pager.h"
+#include "widgets/PanelParts.h"
 
 #include <fmt/format.h>
 
