@@ -3,6 +3,8 @@
 #include "platform/window/Runtime.h"
 #include "support/journey/WorldJourney.h"
 
+#include <numeric>
+
 namespace vesko {
 namespace {
 
@@ -26,6 +28,25 @@ protected:
         _print = print;
     }
 
+    /// Through a login into a room, where the player walks, another player walks and talks, the player chats and
+    /// taps an avatar.
+    void goFromTheLandingPageThroughARoom() {
+        openLandingPage();
+        wait(2);
+        enterWorld();
+        auto pip = meet("pip", {700, 600});
+        pip->say("Hello there!");
+        pip->walkTo(400, 640);
+        tap(600, 650);
+        wait(2);
+        tap("chat");
+        type("hi pip");
+        press(Key::Enter);
+        wait(1);
+        tap(400, 590);
+        wait(3);
+    }
+
     int frames = 0;
     int unchanged = 0;
 
@@ -35,20 +56,7 @@ private:
 };
 
 TEST_F(UnchangedFrames, NoChangeGoesUnseenFromTheLandingPageThroughARoom) {
-    openLandingPage();
-    wait(2);
-    enterWorld();
-    auto pip = meet("pip", {700, 600});
-    pip->say("Hello there!");
-    pip->walkTo(400, 640);
-    tap(600, 650);
-    wait(2);
-    tap("chat");
-    type("hi pip");
-    press(Key::Enter);
-    wait(1);
-    tap(400, 590);
-    wait(3);
+    goFromTheLandingPageThroughARoom();
 
     EXPECT_GT(unchanged, frames / 3) << "most frames change nothing";
 }
@@ -79,6 +87,35 @@ TEST_F(UnchangedFrames, AnAvatarsClearTouchAreaIsNotDrawnYetOpensItsCard) {
         return card && card->y() == 150;
     }));
     EXPECT_EQ(textOf("OtherIDFone/txt_name"), "zuri");
+}
+
+TEST_F(UnchangedFrames, AFrameDrawnOnlyWhereItChangedIsTheWholeFrame) {
+    // Every changed frame is drawn on the last; a wrong pixel would stay until something covers it, so every
+    // few frames the picture is compared with the frame drawn whole.
+    constexpr int COMPARED_EVERY = 4;
+    int changedFrames = 0;
+    int drawnInPart = 0;
+    Runtime::Look last;
+    driver.setAfterFrame([&] {
+        if (runtime().look() == last)
+            return;
+        last = runtime().look();
+        ASSERT_FALSE(runtime().showFrame());
+        const auto redrawn = runtime().redrawn();
+        const auto area = [](const IntRect& box) { return box.width * box.height; };
+        const int redrawnArea = std::transform_reduce(redrawn.begin(), redrawn.end(), 0, std::plus{}, area);
+        drawnInPart += redrawnArea < Runtime::STAGE_WIDTH * Runtime::STAGE_HEIGHT / 4 ? 1 : 0;
+        if (++changedFrames % COMPARED_EVERY != 0)
+            return;
+        const auto inPart = runtime().capture();
+        runtime().redrawNextFrame();
+        const auto whole = runtime().capture();
+        ASSERT_TRUE(inPart && whole);
+        ASSERT_TRUE(*inPart == *whole) << "frame " << changedFrames << " on screen:\n" << tree();
+    });
+    goFromTheLandingPageThroughARoom();
+
+    EXPECT_GT(drawnInPart, changedFrames / 2) << "most changes are small";
 }
 
 } // namespace

@@ -20,6 +20,16 @@ void describe(Shader::Attribute attribute, GLint count, GLenum type, std::size_t
                           reinterpret_cast<const void*>(offset));
 }
 
+/// An empty texture of that size, whose pixels are shown as they are.
+void makeTexture(GLuint texture, int width, int height) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
 } // namespace
 
 Batch::Batch() {
@@ -46,14 +56,17 @@ Batch::Batch() {
     glDisable(GL_DITHER);
 }
 
-void Batch::begin(int width, int height, std::uint32_t background) {
+void Batch::begin(int width, int height) {
     _width = width;
     _height = height;
     _drawCalls = 0;
-
-    const auto channel = [background](int shift) { return static_cast<float>(background >> shift & 0xFF) / 255; };
     glViewport(0, 0, width, height);
-    glScissor(0, 0, width, height);
+}
+
+void Batch::clear(const IntRect& area, std::uint32_t background) {
+    flush();
+    const auto channel = [background](int shift) { return static_cast<float>(background >> shift & 0xFF) / 255; };
+    glScissor(area.x, _height - area.bottom(), area.width, area.height);
     glClearColor(channel(16), channel(8), channel(0), 1);
     glClear(GL_COLOR_BUFFER_BIT);
 }
@@ -72,23 +85,26 @@ void Batch::add(TextureBase& texture, const IntRect& clip, const ColorMatrixFilt
 
 void Batch::beginPicture(Picture& picture, int width, int height) {
     flush();
-    if (picture.framebuffer == 0) {
-        glGenTextures(1, &picture.texture);
-        glGenFramebuffers(1, &picture.framebuffer);
+    if (_canvas.framebuffer == 0) {
+        glGenTextures(1, &_canvas.texture);
+        glGenFramebuffers(1, &_canvas.framebuffer);
     }
+    if (_canvas.width < width || _canvas.height < height) {
+        _canvas.width = std::max(_canvas.width, width);
+        _canvas.height = std::max(_canvas.height, height);
+        makeTexture(_canvas.texture, _canvas.width, _canvas.height);
+        glBindFramebuffer(GL_FRAMEBUFFER, _canvas.framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _canvas.texture, 0);
+    }
+    if (picture.texture == 0)
+        glGenTextures(1, &picture.texture);
     if (picture.width != width || picture.height != height) {
-        glBindTexture(GL_TEXTURE_2D, picture.texture);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glBindFramebuffer(GL_FRAMEBUFFER, picture.framebuffer);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture.texture, 0);
+        makeTexture(picture.texture, width, height);
         picture.width = width;
         picture.height = height;
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, picture.framebuffer);
+    _picture = &picture;
+    glBindFramebuffer(GL_FRAMEBUFFER, _canvas.framebuffer);
     _frameSize = {_width, _height};
     _width = width;
     _height = height;
@@ -101,6 +117,9 @@ void Batch::beginPicture(Picture& picture, int width, int height) {
 void Batch::endPicture() {
     flush();
     _texture.reset();
+    glBindTexture(GL_TEXTURE_2D, _picture->texture);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, _picture->width, _picture->height);
+    _picture = nullptr;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     std::tie(_width, _height) = _frameSize.value_or(std::pair{_width, _height});
     _frameSize.reset();
@@ -120,7 +139,6 @@ void Batch::addPicture(const Picture& picture, const IntRect& clip, const Corner
 }
 
 void Batch::forget(const Picture& picture) {
-    glDeleteFramebuffers(1, &picture.framebuffer);
     glDeleteTextures(1, &picture.texture);
 }
 

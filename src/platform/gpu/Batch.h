@@ -27,6 +27,7 @@ public:
         std::array<std::uint8_t, 4> color;
         /// Each 0 or 255: flat, additive. The rest is padding.
         std::array<std::uint8_t, 4> mode;
+        bool operator==(const Vertex&) const = default;
     };
     /// Top left, top right, bottom left, bottom right.
     using Corners = std::array<Vertex, 4>;
@@ -34,14 +35,16 @@ public:
     /// Pixels that the GPU draws for itself and keeps until its context ends, in the byte order of a texture.
     struct Picture {
         unsigned texture = 0;
-        unsigned framebuffer = 0;
         int width = 0;
         int height = 0;
     };
 
     Batch();
 
-    void begin(int width, int height, std::uint32_t background);
+    /// Starts a frame of `width` by `height` device pixels, leaving its pixels as they are.
+    void begin(int width, int height);
+    /// Paints `area` of the frame in the opaque colour `background`.
+    void clear(const IntRect& area, std::uint32_t background);
     void add(TextureBase& texture, const IntRect& clip, const ColorMatrixFilter& colors, const Corners& corners);
     void end();
 
@@ -51,7 +54,7 @@ public:
     void endPicture();
     /// A picture on the frame; corners on whole pixels put each pixel where it was drawn.
     void addPicture(const Picture& picture, const IntRect& clip, const Corners& corners);
-    /// Deletes the picture's GL objects.
+    /// Deletes the picture's texture.
     static void forget(const Picture& picture);
 
     int drawCalls() const { return _drawCalls; }
@@ -69,6 +72,16 @@ private:
     int _drawCalls = 0;
     /// The frame's size while a picture is drawn.
     std::optional<std::pair<int, int>> _frameSize;
+    /// Pictures are drawn here and copied out: a GPU without one of its own may wait for every texture that has ever
+    /// been drawn into before it reads it, and it would do so for each picture in each frame.
+    struct Canvas {
+        unsigned framebuffer = 0;
+        unsigned texture = 0;
+        int width = 0;
+        int height = 0;
+    };
+    Canvas _canvas;
+    Picture* _picture = nullptr;
 
     std::vector<Corners> _quads;
     std::shared_ptr<TextureBase> _texture;

@@ -27,6 +27,59 @@ constexpr int GLOW_MARGIN = 2;
 /// A glowing text larger than this is drawn as it is, each time.
 constexpr int LARGEST_KEPT_GLOW = 512 * 512;
 
+/// Marks a kept picture's serial, so that it is not taken for a texture's.
+constexpr std::uint64_t KEPT_PICTURE = ~std::uint64_t{0};
+
+/// How far ahead a frame's quads are searched for the last frame's, and the other way round, to pair them off
+/// again after quads came or went.
+constexpr std::size_t LOOK_AHEAD = 32;
+
+/// More boxes of change than this are united.
+constexpr std::size_t MOST_CHANGED_AREAS = 4;
+
+/// The renderer that drew the last frame onto the screen.
+std::uint64_t renderers = 0;
+std::uint64_t lastOnScreen = 0;
+
+/// A few boxes around the pixels that changed, which overlap none of each other.
+class ChangedAreas {
+public:
+    void add(IntRect area) {
+        if (area.empty())
+            return;
+        for (;;) {
+            const auto touched = std::ranges::find_if(_areas, [&](const IntRect& box) { return box.intersects(area); });
+            if (touched == _areas.end() && _areas.size() == MOST_CHANGED_AREAS) {
+                // Joined to the box that it grows least.
+                const auto growth = [&](const IntRect& box) { return size(box.united(area)) - size(box); };
+                const auto nearest = std::ranges::min_element(_areas, {}, growth);
+                area = area.united(*nearest);
+                _areas.erase(nearest);
+                continue;
+            }
+            if (touched == _areas.end())
+                break;
+            area = area.united(*touched);
+            _areas.erase(touched);
+        }
+        _areas.push_back(area);
+    }
+
+    std::vector<IntRect> within(const IntRect& frame) const {
+        std::vector<IntRect> inside;
+        for (const IntRect& box : _areas) {
+            if (const IntRect common = box.intersection(frame); !common.empty())
+                inside.push_back(common);
+        }
+        return inside;
+    }
+
+private:
+    static std::int64_t size(const IntRect& box) { return std::int64_t{box.width} * box.height; }
+
+    std::vector<IntRect> _areas;
+};
+
 constexpr std::uint64_t FINGERPRINT_START = 0xcbf29ce484222325;
 constexpr std::uint64_t FINGERPRINT_PRIME = 0x100000001b3;
 
@@ -43,28 +96,44 @@ std::array<std::uint8_t, 4> premultiplied(std::uint32_t rgb, double alpha) {
 
 Renderer::Renderer(Target target)
     : _batch(target == Target::Screen ? std::make_unique<Batch>() : nullptr),
-      _white(Texture::fromBitmap(Bitmap(1, 1, 0xFFFFFFFF))) {}
+      _white(Texture::fromBitmap(Bitmap(1, 1, 0xFFFFFFFF))),
+      _id(++renderers) {}
 
 Renderer::~Renderer() = default;
 
-void Renderer::beginFrame(const Stage& stage, int width, int height) {
+void Renderer::beginFrame(const Stage& stage, int width, int height, bool onLastFrame) {
     const Matrix stretch = Matrix::scaling(1.0 * width / stage.stageWidth(), 1.0 * height / stage.stageHeight());
     _density = std::max(stretch.a, stretch.d);
     _state = {.matrix = stretch, .clip = {0, 0, width, height}};
-    if (_batch) {
-        _batch->begin(width, height, stage.color());
-    } else {
-        const std::array<std::uint32_t, 3> frame{static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height),
-                                                 stage.color()};
-        _fingerprint = FINGERPRINT_START;
-        addToFingerprint(frame.data(), sizeof(frame));
-    }
+    _frameLook = {width, height, stage.color()};
+    _onLastFrame = onLastFrame;
+    _quads.clear();
+    if (_batch)
+        _batch->begin(width, height);
 }
 
 void Renderer::endFrame() {
-    if (!_batch)
+    if (!_batch) {
+        _fingerprint = FINGERPRINT_START;
+        addToFingerprint(&_frameLook, sizeof(_frameLook));
+        for (const DrawnQuad& quad : _quads) {
+            const std::array<std::uint64_t, 2> picture{quad.look.picture, quad.look.revision};
+            addToFingerprint(picture.data(), sizeof(picture));
+            addToFingerprint(&quad.look.clip, sizeof(quad.look.clip));
+            addToFingerprint(quad.look.colors.rows.data(), sizeof(quad.look.colors.rows));
+            addToFingerprint(quad.look.corners.data(), sizeof(quad.look.corners));
+        }
         return;
+    }
+
+    _redrawn = changedAreas();
+    for (const IntRect& area : _redrawn)
+        drawArea(area);
     _batch->end();
+    lastOnScreen = _id;
+    std::swap(_quads, _lastQuads);
+    _lastFrameLook = _frameLook;
+
     std::erase_if(_keptGlows, [this](const auto& entry) {
         if (entry.second.frame == _frame && entry.second.text)
             return false;
@@ -72,6 +141,68 @@ void Renderer::endFrame() {
         return true;
     });
     ++_frame;
+}
+
+std::vector<IntRect> Renderer::changedAreas() const {
+    const IntRect frame{0, 0, _frameLook.width, _frameLook.height};
+    if (!_onLastFrame || _lastFrameLook != _frameLook || lastOnScreen != _id)
+        return {frame};
+
+    // Quads that are the same in both frames are paired off in order; a pixel that none of the others touches is
+    // covered by the same quads in the same order, so it keeps its colour.
+    ChangedAreas areas;
+    const std::span<const DrawnQuad> previous(_lastQuads);
+    const std::span<const DrawnQuad> now(_quads);
+    const auto changed = [&](std::span<const DrawnQuad> quads) {
+        for (const DrawnQuad& quad : quads)
+            areas.add(quad.pixels);
+    };
+    // How many quads of `quads` from `from` on come before `look`, if it comes soon.
+    const auto before = [](std::span<const DrawnQuad> quads, std::size_t from, const DrawnQuad::Look& look) {
+        const std::size_t end = std::min(quads.size(), from + LOOK_AHEAD + 1);
+        for (std::size_t index = from + 1; index < end; ++index) {
+            if (quads[index].look == look)
+                return index - from;
+        }
+        return std::size_t{0};
+    };
+    std::size_t last = 0;
+    std::size_t next = 0;
+    while (last < previous.size() && next < now.size()) {
+        if (previous[last].look == now[next].look) {
+            ++last;
+            ++next;
+            continue;
+        }
+        const std::size_t gone = before(previous, last, now[next].look);
+        const std::size_t come = before(now, next, previous[last].look);
+        if (gone != 0 && (come == 0 || gone <= come)) {
+            changed(previous.subspan(last, gone));
+            last += gone;
+        } else if (come != 0) {
+            changed(now.subspan(next, come));
+            next += come;
+        } else {
+            changed(previous.subspan(last++, 1));
+            changed(now.subspan(next++, 1));
+        }
+    }
+    changed(previous.subspan(last));
+    changed(now.subspan(next));
+    return areas.within(frame);
+}
+
+void Renderer::drawArea(const IntRect& area) {
+    _batch->clear(area, _frameLook.color);
+    for (const DrawnQuad& quad : _quads) {
+        if (!quad.pixels.intersects(area))
+            continue;
+        const IntRect clip = quad.look.clip.intersection(area);
+        if (quad.texture)
+            _batch->add(*quad.texture, clip, quad.look.colors, quad.look.corners);
+        else
+            _batch->addPicture(quad.kept, clip, quad.look.corners);
+    }
 }
 
 Bitmap Renderer::readPixels() const {
@@ -184,9 +315,12 @@ bool Renderer::drawKeptGlow(TextField& text, const GlowFilter& glow) {
         const State frame = _state;
         _state.matrix = onPicture;
         _state.clip = key.pixels;
+        kept.serial = ++_keptSerials;
         _batch->beginPicture(kept.picture, pixels.width, pixels.height);
+        _intoPicture = true;
         drawGlow(text, glow);
         text.draw(*this);
+        _intoPicture = false;
         _batch->endPicture();
         _state = frame;
     }
@@ -200,7 +334,8 @@ bool Renderer::drawKeptGlow(TextField& text, const GlowFilter& glow) {
                              {0xFF, 0xFF, 0xFF, 0xFF},
                              {0, 0}};
     };
-    _batch->addPicture(kept.picture, _state.clip, {corner(0, 0), corner(1, 0), corner(0, 1), corner(1, 1)});
+    keepQuad({kept.serial, KEPT_PICTURE, _state.clip, {}, {corner(0, 0), corner(1, 0), corner(0, 1), corner(1, 1)}},
+             nullptr, kept.picture);
     return true;
 }
 
@@ -223,15 +358,20 @@ void Renderer::addQuad(const Texture& texture, const Rect& area, std::uint32_t t
     const Batch::Corners corners{corner(0, 0), corner(1, 0), corner(0, 1), corner(1, 1)};
     if (_watcher)
         _watcher(base, corners);
-    if (_batch) {
+    if (_intoPicture) {
         _batch->add(base, _state.clip, _state.colors, corners);
         return;
     }
-    const std::array<std::uint64_t, 2> picture{base.serial(), static_cast<std::uint64_t>(base.revision())};
-    addToFingerprint(picture.data(), sizeof(picture));
-    addToFingerprint(&_state.clip, sizeof(_state.clip));
-    addToFingerprint(_state.colors.rows.data(), sizeof(_state.colors.rows));
-    addToFingerprint(corners.data(), sizeof(corners));
+    keepQuad({base.serial(), static_cast<std::uint64_t>(base.revision()), _state.clip, _state.colors, corners}, &base,
+             {});
+}
+
+void Renderer::keepQuad(DrawnQuad::Look look, TextureBase* texture, const Batch::Picture& kept) {
+    auto [left, right] = std::minmax({look.corners[0].x, look.corners[1].x, look.corners[2].x, look.corners[3].x});
+    auto [top, bottom] = std::minmax({look.corners[0].y, look.corners[1].y, look.corners[2].y, look.corners[3].y});
+    // The GPU fills the pixels whose centres the quad covers, all of them inside this box.
+    const IntRect pixels = enclosingPixels(Rect::fromEdges(left, top, right, bottom)).intersection(look.clip);
+    _quads.push_back({std::move(look), pixels, texture, kept});
 }
 
 void Renderer::addToFingerprint(const void* data, std::size_t size) {

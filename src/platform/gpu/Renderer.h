@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 namespace vesko {
 
@@ -29,9 +30,16 @@ public:
     explicit Renderer(Target target = Target::Screen);
     ~Renderer();
 
-    /// Clears a frame of `width` by `height` device pixels, over which the stage will be stretched.
-    void beginFrame(const Stage& stage, int width, int height);
+    /// Starts a frame of `width` by `height` device pixels, over which the stage will be stretched. What is drawn
+    /// until `endFrame` is collected, and put on the GPU there. `onLastFrame` says that the target still holds the
+    /// last frame that this renderer ended, as a window that keeps its picture through a swap does: then only the
+    /// parts where this frame's quads differ from that frame's are cleared and drawn again. Otherwise, and whenever
+    /// the size or the stage's colour has changed or another renderer has drawn since, the whole frame is.
+    void beginFrame(const Stage& stage, int width, int height, bool onLastFrame = false);
     void endFrame();
+    /// The areas, in device pixels from the top left, that the frame just ended cleared and drew: none when it
+    /// would have changed no pixel.
+    const std::vector<IntRect>& redrawn() const { return _redrawn; }
     /// The pixels of the frame that has just been ended.
     Bitmap readPixels() const;
     /// Of the last frame.
@@ -86,7 +94,35 @@ private:
         Weak<DisplayObject> text;
         std::optional<GlowKey> key;
         Batch::Picture picture;
+        /// Changes each time the picture is drawn.
+        std::uint64_t serial = 0;
         long frame = 0;
+    };
+
+    /// A quad of the frame, kept until the next frame has been compared with it.
+    struct DrawnQuad {
+        /// All that decides its pixels: two quads that look the same put the same pixels on the screen.
+        struct Look {
+            /// A texture's serial and revision, or a kept picture's serial and `KEPT_PICTURE`.
+            std::uint64_t picture;
+            std::uint64_t revision;
+            IntRect clip;
+            ColorMatrixFilter colors;
+            Batch::Corners corners;
+            bool operator==(const Look&) const = default;
+        };
+        Look look;
+        /// The pixels that it may touch.
+        IntRect pixels;
+        /// Drawn from; valid only in the frame of the quad. Null for a kept picture.
+        TextureBase* texture;
+        Batch::Picture kept;
+    };
+    struct FrameLook {
+        int width = 0;
+        int height = 0;
+        std::uint32_t color = 0;
+        bool operator==(const FrameLook&) const = default;
     };
 
     void drawGlow(DisplayObject& object, const GlowFilter& glow);
@@ -94,6 +130,10 @@ private:
     /// changes. False when the text must be drawn as it is.
     bool drawKeptGlow(TextField& text, const GlowFilter& glow);
     void addQuad(const Texture& texture, const Rect& area, std::uint32_t tint);
+    void keepQuad(DrawnQuad::Look look, TextureBase* texture, const Batch::Picture& kept);
+    /// Where this frame differs from the last, in a few boxes; the whole frame when that is not known.
+    std::vector<IntRect> changedAreas() const;
+    void drawArea(const IntRect& area);
 
     void addToFingerprint(const void* data, std::size_t size);
 
@@ -104,6 +144,17 @@ private:
     QuadWatcher _watcher;
     State _state;
     std::unordered_map<const DisplayObject*, KeptGlow> _keptGlows;
+    std::uint64_t _keptSerials = 0;
+    /// While a kept picture is drawn, its quads go straight to it.
+    bool _intoPicture = false;
+    std::vector<DrawnQuad> _quads;
+    std::vector<DrawnQuad> _lastQuads;
+    FrameLook _frameLook;
+    std::optional<FrameLook> _lastFrameLook;
+    bool _onLastFrame = false;
+    std::vector<IntRect> _redrawn;
+    /// Tells the renderers apart, to know whether the screen still holds what this one drew.
+    std::uint64_t _id;
     long _frame = 0;
     double _density = 1;
 };

@@ -103,7 +103,9 @@ std::optional<Failure> Runtime::showFrame() {
         return std::nullopt;
     if (auto failure = drawFrame())
         return failure;
-    _window->present();
+    // A frame that changed no pixel leaves the window as it is.
+    if (!_renderer->redrawn().empty())
+        _window->present();
     _drawnLook = now;
     ++_framesDrawn;
     return std::nullopt;
@@ -144,6 +146,10 @@ Result<Bitmap> Runtime::capture() {
 
 int Runtime::drawCalls() const {
     return _renderer ? _renderer->drawCalls() : 0;
+}
+
+std::vector<IntRect> Runtime::redrawn() const {
+    return _renderer ? _renderer->redrawn() : std::vector<IntRect>{};
 }
 
 Runtime::Look Runtime::look() const {
@@ -193,12 +199,12 @@ std::optional<Failure> Runtime::drawFrame() {
         return failure;
 
     const IntRect area = _window->drawableArea();
-    drawScene(*_renderer, area.width, area.height);
+    drawScene(*_renderer, area.width, area.height, _window->keepsPicture() && !std::exchange(_redrawWhole, false));
     return std::nullopt;
 }
 
-void Runtime::drawScene(Renderer& renderer, int width, int height) {
-    renderer.beginFrame(*_stage, width, height);
+void Runtime::drawScene(Renderer& renderer, int width, int height, bool onLastFrame) {
+    renderer.beginFrame(*_stage, width, height, onLastFrame);
     renderer.drawObject(*_stage);
     if (_startupPicture)
         renderer.drawObject(*_startupPicture);

@@ -91,8 +91,11 @@ public:
     Look look() const;
     /// Of the frame that would be drawn now, without drawing it (`Renderer::fingerprint`).
     std::uint64_t fingerprint();
-    /// The picture in the window has been spoilt or lost: the next frame is drawn whatever has changed.
-    void redrawNextFrame() { _drawnLook.reset(); }
+    /// The picture in the window has been spoilt or lost: the next frame is drawn whole, whatever has changed.
+    void redrawNextFrame() {
+        _drawnLook.reset();
+        _redrawWhole = true;
+    }
 
     /// Input, from the window or from whoever drives the app. Points are in design pixels.
     void touch(int id, TouchPhase phase, Point position);
@@ -104,6 +107,8 @@ public:
     Result<Bitmap> capture();
     /// Of the last frame that was drawn.
     int drawCalls() const;
+    /// The areas that the last frame drew again, in device pixels; see `Renderer::redrawn`.
+    std::vector<IntRect> redrawn() const;
     /// Throws the GL context away with everything in it, as a device may; the next frame makes a new one.
     void loseContext();
 
@@ -111,7 +116,7 @@ private:
     std::optional<Failure> prepareContext();
     /// In device pixels; as the settings ask while there is no window.
     IntRect drawableArea() const;
-    void drawScene(Renderer& renderer, int width, int height);
+    void drawScene(Renderer& renderer, int width, int height, bool onLastFrame = false);
     std::optional<Failure> drawFrame();
 
     ScreenSettings _settings;
@@ -128,6 +133,7 @@ private:
     std::vector<std::string> _openedAddresses;
     bool _active = true;
     bool _contextLost = false;
+    bool _redrawWhole = false;
     bool _exited = false;
     long _turns = 0;
     long _framesDrawn = 0;

@@ -2,6 +2,7 @@
 
 #include "platform/window/Runtime.h"
 
+#include <EGL/egl.h>
 #include <SDL.h>
 #include <fmt/format.h>
 
@@ -19,6 +20,22 @@ Failure failure(std::string_view what) {
 bool fellBackToNoDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
+}
+
+/// Asks the current EGL window surface to keep its picture through a swap; false where it cannot, or where the
+/// context is not EGL's.
+bool keepPictureThroughSwaps() {
+    EGLDisplay display = eglGetCurrentDisplay();
+    EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE)
+        return false;
+    EGLint behaviour = 0;
+    const bool kept = eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) == EGL_TRUE &&
+                      eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) == EGL_TRUE &&
+                      behaviour == EGL_BUFFER_PRESERVED;
+    // A refusal leaves an error behind, which is no one else's business.
+    eglGetError();
+    return kept;
 }
 
 std::optional<Key> keyOf(const SDL_Keysym& key) {
@@ -98,7 +115,7 @@ Result<std::unique_ptr<Window>> Window::open(const ScreenSettings& settings) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return refusal;
     }
-    return std::make_unique<Window>(window);
+    return std::make_unique<Window>(window, settings.offscreen);
 }
 
 bool Window::openInBrowser(const std::string& address) {
@@ -118,6 +135,7 @@ std::optional<Failure> Window::createContext() {
     if (!_context)
         return failure("cannot make an OpenGL ES 2 context");
     SDL_GL_SetSwapInterval(1);
+    _keepsPicture = _offscreen || keepPictureThroughSwaps();
     return std::nullopt;
 }
 

@@ -21,7 +21,7 @@ public:
     static bool openInBrowser(const std::string& address);
 
     /// Use `open`.
-    explicit Window(SDL_Window* window) : _window(window), _watch(window) {}
+    Window(SDL_Window* window, bool offscreen) : _window(window), _watch(window), _offscreen(offscreen) {}
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
     ~Window();
@@ -33,6 +33,9 @@ public:
     /// In device pixels.
     IntRect drawableArea() const;
     void present();
+    /// Whether what was drawn before `present` is still there to draw on after it, so that a frame need only draw
+    /// what changed. An unseen window is never swapped; a real one is asked to keep its picture when it is made.
+    bool keepsPicture() const { return _keepsPicture; }
     /// Brings the soft keyboard up or down, where there is one.
     void setTyping(bool typing);
     /// Hands the runtime everything that has happened since the last call.
@@ -45,6 +48,8 @@ private:
     SDL_Window* _window;
     WindowWatch _watch;
     void* _context = nullptr;
+    bool _offscreen;
+    bool _keepsPicture = false;
 };
 
 } // namespace vesko

@@ -223,5 +223,90 @@ TEST_F(Rendering, AGlowingTextIsKeptAsOnePictureThatLooksAsWhenDrawnWhole) {
     EXPECT_GT(inked, 2000) << "the texts and their glow are there";
 }
 
+TEST_F(Rendering, OnItsLastFrameOnlyWhatChangedIsDrawnAgainWithTheSamePixels) {
+    stage().addNew<Image>(Texture::fromBitmap(twoHalves(1024, 200)));
+    const auto box = stage().addNew<Quad>(20, 20, RED);
+    box->setPosition(100, 50);
+    const auto other = stage().addNew<Image>(plainTexture(30, 30, 0xC000FF00));
+    other->setPosition(110, 60);
+    const auto far = stage().addNew<Image>(plainTexture(10, 10, 0xFFFFFF00));
+    far->setPosition(900, 150);
+    const auto changing = stage().addNew<Image>(plainTexture(10, 10));
+    changing->setPosition(700, 20);
+    const auto clipped = stage().addNew<Sprite>();
+    clipped->setClipRect(Rect{300, 20, 50, 50});
+    clipped->addNew<Image>(Texture::fromBitmap(twoHalves(100, 100)))->setX(280);
+    const auto label = stage().addNew<TextField>(200, 30, "Hello", "Arial", 16, 0xFFFFFF, true);
+    label->setFilter(GlowFilter{.color = 0x000000, .alpha = 1, .blur = 2});
+    label->setPosition(500, 100);
+    std::shared_ptr<Image> added;
+    picture();
+
+    Renderer renderer;
+    const auto frame = [&](bool onLastFrame) {
+        renderer.beginFrame(stage(), Runtime::STAGE_WIDTH, Runtime::STAGE_HEIGHT, onLastFrame);
+        renderer.drawObject(stage());
+        renderer.endFrame();
+        return renderer.readPixels();
+    };
+    const IntRect whole{0, 0, Runtime::STAGE_WIDTH, Runtime::STAGE_HEIGHT};
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        /// What is drawn again, unless any area will do.
+        std::optional<std::vector<IntRect>> redrawn;
+    };
+    const std::vector<Case> cases{
+        {"nothing", [] {}, std::vector<IntRect>{}},
+        {"moved by a pixel", [&] { box->setX(101); }, std::vector{IntRect{100, 50, 21, 20}}},
+        {"faded", [&] { other->setAlpha(0.5); }, std::vector{IntRect{110, 60, 30, 30}}},
+        {"brought to the front", [&] { stage().setChildIndex(box.get(), stage().numChildren() - 1); },
+         std::vector{IntRect{101, 50, 20, 20}}},
+        {"hidden", [&] { far->setVisible(false); }, std::vector{IntRect{900, 150, 10, 10}}},
+        {"two apart", [&] { far->setVisible(true), box->setX(100); },
+         std::vector{IntRect{900, 150, 10, 10}, IntRect{100, 50, 21, 20}}},
+        {"new pixels", [&] { changing->texture()->update(Bitmap(10, 10, 0xFF0000FF)); },
+         std::vector{IntRect{700, 20, 10, 10}}},
+        {"clip moved",
+         [&] {
+             clipped->setClipRect(Rect{310, 30, 50, 50});
+         },
+         std::vector{IntRect{300, 20, 60, 60}}},
+        {"filtered", [&] { other->setFilter(ColorMatrixFilter::saturation(-1)); },
+         std::vector{IntRect{110, 60, 30, 30}}},
+        {"glowing text changed", [&] { label->setText("Hello there"); }, std::nullopt},
+        {"added", [&] { added = stage().addNew<Image>(plainTexture(8, 8, 0xFF00FFFF)), added->setPosition(40, 300); },
+         std::vector{IntRect{40, 300, 8, 8}}},
+        {"removed", [&] { stage().removeChild(added); }, std::vector{IntRect{40, 300, 8, 8}}},
+        {"scattered",
+         [&] {
+             for (DisplayObject* each : std::initializer_list<DisplayObject*>{box.get(), other.get(), far.get()})
+                 each->setY(each->y() + 200);
+             changing->setY(400), label->setY(500), clipped->setY(300);
+         },
+         std::nullopt},
+        {"another colour behind", [&] { stage().setColor(0xFFEEDD); }, std::vector{whole}},
+        {"drawn over by another renderer",
+         [&] {
+             Renderer intruder;
+             intruder.beginFrame(stage(), 64, 64);
+             intruder.endFrame();
+         },
+         std::vector{whole}},
+    };
+    frame(false);
+    for (const Case& each : cases) {
+        each.change();
+        const Bitmap kept = frame(true);
+        const std::vector<IntRect> redrawn = renderer.redrawn();
+        const Bitmap drawnWhole = frame(false);
+        EXPECT_TRUE(kept == drawnWhole) << each.name;
+        if (each.redrawn)
+            EXPECT_EQ(redrawn, *each.redrawn) << each.name;
+        else
+            EXPECT_TRUE(!redrawn.empty() && redrawn.size() <= 4 && redrawn != std::vector{whole}) << each.name;
+    }
+}
+
 } // namespace
 } // namespace vesko
