@@ -30,6 +30,13 @@ std::shared_ptr<Texture> TextureConverter::convert2Texture(const vg::DisplayObje
     return Texture::fromBitmap(std::move(bitmap));
 }
 
+std::shared_ptr<Texture> TextureConverter::convert2Texture(std::shared_ptr<const vg::DisplayObject> object,
+                                                           double /*scale*/) {
+    const int width = toInt(object->width() + SPARE_ROOM);
+    const int height = toInt(object->height() + SPARE_ROOM);
+    return Texture::fromPainting(width, height, [object = std::move(object)](Bitmap& bitmap) { object->draw(bitmap); });
+}
+
 std::shared_ptr<Image> TextureConverter::generateImage(const vg::DisplayObject& object, double factor) {
     const Rect area = object.bounds().inflated(PADDING / 2, PADDING / 2);
     Bitmap bitmap(toInt(area.width * factor), toInt(area.height * factor));

@@ -20,7 +20,8 @@ EmoteRow::EmoteRow() {
     double x = 0;
     for (int index = 0; index < EMOTE_COUNT; ++index) {
         const std::string number = std::to_string(index);
-        const auto button = addNew<Button>(TextureConverter::convert2Texture(*makeSymbol("BtnAnim" + number)));
+        // Drawn when the row is first shown, which it is only when the player asks for it.
+        const auto button = addNew<Button>(TextureConverter::convert2Texture(makeSymbol("BtnAnim" + number)));
         button->setName(number);
         button->setX(x);
         x += button->width() + GAP;

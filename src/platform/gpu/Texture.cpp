@@ -19,6 +19,12 @@ std::shared_ptr<Texture> Texture::fromEmbeddedPng(std::string_view bytes, Textur
     return std::make_shared<Texture>(std::move(base), options.scale);
 }
 
+std::shared_ptr<Texture> Texture::fromPainting(int width, int height, std::function<void(Bitmap&)> paint,
+                                               TextureOptions options) {
+    auto base = std::make_shared<TextureBase>(width, height, std::move(paint), options.mipmaps);
+    return std::make_shared<Texture>(std::move(base), options.scale);
+}
+
 std::shared_ptr<Texture> Texture::fromRegion(std::shared_ptr<Texture> parent, const Rect& region,
                                              const std::optional<Rect>& frame) {
     if (!parent)

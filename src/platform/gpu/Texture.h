@@ -2,6 +2,7 @@
 
 #include "platform/core/Geometry.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -26,6 +27,10 @@ public:
     /// From a PNG file that is compiled into the program: the bytes are not copied, and are decoded only when the
     /// texture is drawn. Null when they are no PNG file.
     static std::shared_ptr<Texture> fromEmbeddedPng(std::string_view bytes, TextureOptions options = {});
+    /// Of `width` by `height` pixels, which `paint` puts on a clear bitmap only when they are first needed: when the
+    /// texture is drawn or read. For a picture that may never be shown.
+    static std::shared_ptr<Texture> fromPainting(int width, int height, std::function<void(Bitmap&)> paint,
+                                                 TextureOptions options = {});
     /// Shows `region` of `parent`; with a `frame`, at (-frame.x, -frame.y) inside a transparent box of the frame's
     /// size. Both are in the parent's design pixels.
     static std::shared_ptr<Texture> fromRegion(std::shared_ptr<Texture> parent, const Rect& region,

@@ -30,15 +30,37 @@ TextureBase::TextureBase(std::string_view embeddedPng, int width, int height, bo
     count(+1);
 }
 
+TextureBase::TextureBase(int width, int height, std::function<void(Bitmap&)> paint, bool mipmaps)
+    : _paint(std::move(paint)), _width(width), _height(height), _mipmaps(mipmaps), _serial(++basesMade) {
+    count(+1);
+}
+
 const Bitmap& TextureBase::pixels(Bitmap& scratch) const {
-    if (_png.empty())
+    if (_png.empty()) {
+        paintNow();
         return _bitmap;
+    }
     scratch = decodePng(_png).value_or(Bitmap());
     return scratch;
 }
 
+const Bitmap* TextureBase::heldPixels() const {
+    if (!_png.empty() || _freed)
+        return nullptr;
+    paintNow();
+    return &_bitmap;
+}
+
+void TextureBase::paintNow() const {
+    if (!_paint)
+        return;
+    _bitmap = Bitmap(_width, _height);
+    std::exchange(_paint, {})(_bitmap);
+}
+
 void TextureBase::replace(const Bitmap& bitmap) {
     count(-1);
+    _paint = {};
     _bitmap = bitmap;
     _png = {};
     _width = bitmap.width();
@@ -58,6 +80,7 @@ void TextureBase::release() {
     if (_freed)
         return;
     _freed = true;
+    _paint = {};
     _bitmap.dispose();
     _png = {};
     count(-1);

@@ -2,6 +2,7 @@
 
 #include "platform/bitmap/Bitmap.h"
 
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -13,6 +14,8 @@ class TextureBase : public std::enable_shared_from_this<TextureBase> {
 public:
     TextureBase(Bitmap bitmap, bool mipmaps);
     TextureBase(std::string_view embeddedPng, int width, int height, bool mipmaps);
+    /// Pixels that `paint` puts on a clear bitmap of that size when they are first needed.
+    TextureBase(int width, int height, std::function<void(Bitmap&)> paint, bool mipmaps);
     TextureBase(const TextureBase&) = delete;
     TextureBase& operator=(const TextureBase&) = delete;
     ~TextureBase() { release(); }
@@ -27,7 +30,7 @@ public:
     /// Decodes into `scratch` if it must. Empty once freed, or when the file is corrupt.
     const Bitmap& pixels(Bitmap& scratch) const;
     /// The pixels when they are held in memory; null for a compiled-in file, which is decoded only to be shown.
-    const Bitmap* heldPixels() const { return _png.empty() && !_freed ? &_bitmap : nullptr; }
+    const Bitmap* heldPixels() const;
 
     void replace(const Bitmap& bitmap);
     void free();
@@ -41,8 +44,11 @@ private:
     void count(int sign) const;
     /// Nobody shows a base that is being destroyed, so this changes nothing on the screen.
     void release();
+    void paintNow() const;
 
-    Bitmap _bitmap;
+    mutable Bitmap _bitmap;
+    /// Until the pixels are first needed.
+    mutable std::function<void(Bitmap&)> _paint;
     std::string_view _png;
     int _width;
     int _height;

@@ -113,6 +113,31 @@ TEST_F(Rendering, RegionsSitInTheirFramesAndTexturesFollowTheirPixels) {
     EXPECT_TRUE(hasColor(frame, 305, 5, WHITE));
 }
 
+TEST_F(Rendering, APaintedTextureIsPaintedOnceWhenFirstDrawnOrRead) {
+    int paintings = 0;
+    const auto paint = [&paintings](Bitmap& bitmap) {
+        ++paintings;
+        bitmap.fillRect({0, 0, 10, 20}, 0xFF0000FF);
+    };
+    const auto shown = Texture::fromPainting(20, 20, paint);
+    const auto read = Texture::fromPainting(20, 20, paint);
+    const auto freed = Texture::fromPainting(20, 20, paint);
+    freed->dispose();
+    stage().addNew<Image>(shown);
+    EXPECT_EQ(shown->width(), 20);
+    EXPECT_EQ(paintings, 0) << "nothing is painted before it is needed";
+
+    const Bitmap frame = picture();
+    picture();
+    EXPECT_EQ(paintings, 1);
+    EXPECT_TRUE(hasColor(frame, 5, 5, BLUE));
+    EXPECT_TRUE(hasColor(frame, 15, 5, WHITE));
+    EXPECT_EQ(read->toBitmap().pixel(5, 5), 0xFF0000FF);
+    EXPECT_EQ(paintings, 2);
+    EXPECT_TRUE(freed->toBitmap().isEmpty());
+    EXPECT_EQ(paintings, 2);
+}
+
 TEST_F(Rendering, ShapesFillStrokeAndRedraw) {
     const auto shape = stage().addNew<Shape>();
     shape->lineStyle(4, BLUE);
