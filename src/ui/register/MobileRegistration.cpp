@@ -73,6 +73,9 @@ void MobileRegistration::onConnect() {
 
     mRegistration = addNew<Sprite>();
     mRegistration->setName("registrationView");
+    // The cover shows until the view has been set up: before that its fields have no prompts, its balloons are
+    // empty and its play button is not yet wired to the form.
+    mRegistration->setVisible(false);
     buildPanel("Registration", *mRegistration, {this, &MobileRegistration::onButton});
     frameClock().delayCall(this, FIRST_READY_CHECK, [this] { checkReady(); });
 }
@@ -92,9 +95,6 @@ void MobileRegistration::checkReady() {
 
 void MobileRegistration::showView() {
     mAnswer.stop();
-    // Above the loading cover, which stays up beneath it until the screen closes.
-    runtime().stage().addChild(shared(this));
-
     mAlert = UtilM::getChild<Sprite>(mRegistration, "mc_alert");
     mAlert->setVisible(false);
     mAlert->addChild(balloonText(ALERT_TEXT, 17));
@@ -126,6 +126,9 @@ void MobileRegistration::showView() {
     IVeskoEngine& engine = VeskoEngine::i();
     engine.addEventListener(EventType::LOADING_SHOW, this, [this] { mInputUserData->setVisible(false); });
     engine.addEventListener(EventType::LOADING_HIDE, this, [this] { mInputUserData->setVisible(true); });
+    // Above the loading cover, which stays up beneath it until the screen closes.
+    runtime().stage().addChild(shared(this));
+    mRegistration->setVisible(true);
 
     frameClock().delayCall(this, AVATAR_START_DELAY, [this] {
         // A line lost while the form was being built leaves the patience to tell the player.

@@ -12,6 +12,8 @@ class LorvaneClient;
 /// Where a new player makes an account: a starter look and a skin tone, a name, a password, a parent's address and
 /// perhaps the friend who sent them. It talks to a login server over a connection of its own, which never logs in,
 /// and closes it when the screen goes. After a sign-up the landing page logs the new player in.
+///
+/// The loading cover lies beneath the screen for its whole life, and the screen shows only once it is set up.
 class MobileRegistration final : public Module {
 public:
     /// How long after the connection opens the view is first looked for, and then how often.

@@ -71,6 +71,42 @@ protected:
 
     static bool markShown(std::string_view mark) { return sees("registrationView/" + std::string(mark)); }
 
+    /// The loading cover's wheel turns above everything else that is drawn, native fields included.
+    static bool wheelOnTop() { return topmostDrawn().starts_with("loadingCover/") && sees("loadingCover/wheel"); }
+    /// The path of what is drawn last. A container draws nothing of its own, whatever its bounds.
+    static std::string topmostDrawn() {
+        const drive::Scene scene;
+        const auto& nodes = scene.nodes();
+        const auto top = std::find_if(nodes.rbegin(), nodes.rend(), [](const drive::SceneNode& node) {
+            return node.inSight() && !std::dynamic_pointer_cast<Sprite>(node.object.lock());
+        });
+        return top == nodes.rend() ? "" : top->path;
+    }
+    /// What a player sees of the form is all there: the prompts in the fields, no balloon, play not yet to be
+    /// pressed, and the ring around the first skin tone.
+    static bool formSetUp() {
+        if (!seesText("Create Username") || !seesText("Did a friend invite you?") || sees("mc_alert") ||
+            sees("mc_suggestion") || playEnabled())
+            return false;
+        const Rect ring = boxOf("mc_skinSelection");
+        const Rect tone = boxOf("btn_skin0");
+        return std::abs(ring.x + ring.width / 2 - (tone.x + tone.width / 2)) < 1;
+    }
+    /// Runs frame by frame until `done`, and gives the first scene in which neither the form, set up, nor the cover
+    /// with its wheel on top is to be seen.
+    std::string firstHalfDoneFrame(const std::function<bool()>& done, bool formMayShow) {
+        std::string seen;
+        require(waitUntil([&] {
+            if (done())
+                return true;
+            const bool shown = formMayShow && sees("registrationView") && formSetUp();
+            if (seen.empty() && !shown && !wheelOnTop())
+                seen = tree();
+            return false;
+        }));
+        return seen;
+    }
+
     const devserver::Element& lastRequest() {
         const auto& sent = standIn.received();
         for (auto request = sent.rbegin(); request != sent.rend(); ++request) {
@@ -133,6 +169,16 @@ TEST_F(Registration, ANewPlayerLandsInTheWorldWearingTheChosenLook) {
     EXPECT_EQ(engine().selfUser()->avatar->skinTone, 4);
     EXPECT_EQ(standIn.connectionCount(), 1) << "the registration's own connection is closed";
     shot("registration-landed");
+}
+
+TEST_F(Registration, FromJoinTheCoverStandsUntilTheFormIsWhole) {
+    openLandingPage();
+    tap("btnJoin");
+    EXPECT_EQ(firstHalfDoneFrame([] { return sees("txt_name"); }, true), "");
+    EXPECT_TRUE(formSetUp());
+    EXPECT_TRUE(sees("loadingCover")) << "the cover stays beneath the screen";
+    EXPECT_FALSE(wheelOnTop());
+    shot("registration-opened");
 }
 
 TEST_F(Registration, TheLoginAfterwardsUsesWhatWasSentNotWhatTheFieldsSayNow) {
