@@ -30,7 +30,8 @@ protected:
         wait(0.5);
         if (run.chance().random() < 0.2) {
             tap("btnJoin");
-            wait(3);
+            // The form shows once it is set up, three seconds after its connection opens.
+            wait(4);
             tapIfShown("btn_close");
             wait(1);
         }

@@ -73,6 +73,9 @@ void MobileRegistration::onConnect() {
 
     mRegistration = addNew<Sprite>();
     mRegistration->setName("registrationView");
+    // The cover shows until the view has been set up: before that its fields have no prompts, its balloons are
+    // empty and its play button is not yet wired to the form.
+    mRegistration->setVisible(false);
     buildPanel("Registration", *mRegistration, {this, &MobileRegistration::onButton});
     frameClock().delayCall(this, FIRST_READY_CHECK, [this] { checkReady(); });
 }
@@ -92,9 +95,6 @@ void MobileRegistration::checkReady() {
 
 void MobileRegistration::showView() {
     mAnswer.stop();
-    // Above the loading cover, which stays up beneath it until the screen closes.
-    runtime().stage().addChild(shared(this));
-
     mAlert = UtilM::getChild<Sprite>(mRegistration, "mc_alert");
     mAlert->setVisible(false);
     mAlert->addChild(balloonText(ALERT_TEXT, 17));
@@ -124,8 +124,16 @@ void MobileRegistration::showView() {
     mInputUserData->start();
     // A panel that opens over the screen (the settings, by the menu key) brings the cover up above it.
     IVeskoEngine& engine = VeskoEngine::i();
-    engine.addEventListener(EventType::LOADING_SHOW, this, [this] { mInputUserData->setVisible(false); });
-    engine.addEventListener(EventType::LOADING_HIDE, this, [this] { mInputUserData->setVisible(true); });
+    engine.addEventListener(EventType::LOADING_SHOW, this, [this] {
+        mInputUserData->setVisible(false);
+        mWheelOverForm = false;
+    });
+    engine.addEventListener(EventType::LOADING_HIDE, this, [this] {
+        mInputUserData->setVisible(true);
+        mWheelOverForm = false;
+    });
+    raiseForm();
+    mRegistration->setVisible(true);
 
     frameClock().delayCall(this, AVATAR_START_DELAY, [this] {
         // A line lost while the form was being built leaves the patience to tell the player.
@@ -197,6 +205,10 @@ void MobileRegistration::onRequestPlay() {
         play->setEnabled(false);
     mSignUpSent = true;
     mAnswer.start();
+    // The wheel turns over the form from the tap on, so that the player sees that it was taken; it stays up through
+    // the login that follows a sign-up.
+    VeskoEngine::i().showLoading(false);
+    mWheelOverForm = true;
 }
 
 bool MobileRegistration::takeAnswer() {
@@ -213,6 +225,9 @@ void MobileRegistration::onRegistered() {
     config.UN = mSentName;
     config.PW = mSentPassword;
     shutDown();
+    // The closing takes down the cover that the page change put up, but the landing page only logs in later, and the
+    // player is waiting for that.
+    VeskoEngine::i().showLoading(false);
     // The screen is gone by then, so the engine keeps the announcement.
     IVeskoEngine& engine = VeskoEngine::i();
     frameClock().delayCall(&engine, AFTER_REGISTRATION_DELAY,
@@ -243,7 +258,16 @@ void MobileRegistration::onAwaitingActivation() {
 }
 
 void MobileRegistration::reopenForm() {
+    // A panel that has come over the wheel meanwhile stays on top, and takes the cover with it when it closes.
+    if (std::exchange(mWheelOverForm, false))
+        raiseForm();
     mInputUserData->onEnablePlayBtn();
+}
+
+void MobileRegistration::raiseForm() {
+    // Above the loading cover, which stays up beneath it until the screen closes.
+    runtime().stage().addChild(shared(this));
+    mInputUserData->setVisible(true);
 }
 
 void MobileRegistration::shutDown() {

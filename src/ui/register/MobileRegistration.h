@@ -12,6 +12,10 @@ class LorvaneClient;
 /// Where a new player makes an account: a starter look and a skin tone, a name, a password, a parent's address and
 /// perhaps the friend who sent them. It talks to a login server over a connection of its own, which never logs in,
 /// and closes it when the screen goes. After a sign-up the landing page logs the new player in.
+///
+/// The loading cover lies beneath the screen for its whole life. The screen shows only once it is set up, and from a
+/// press of play the cover's wheel turns above it, on through the login, until the server refuses or the world is
+/// there.
 class MobileRegistration final : public Module {
 public:
     /// How long after the connection opens the view is first looked for, and then how often.
@@ -48,6 +52,8 @@ private:
     void onAwaitingActivation();
     /// A refusal leaves the form as the player filled it in, ready for another try.
     void reopenForm();
+    /// The form, with its fields, above the loading cover.
+    void raiseForm();
 
     std::shared_ptr<LorvaneClient> mClient;
     std::shared_ptr<Sprite> mRegistration;
@@ -59,6 +65,8 @@ private:
     std::string mSentName;
     std::string mSentPassword;
     bool mSignUpSent = false;
+    /// The wheel that play put up lies over the form, and nothing has come over it since.
+    bool mWheelOverForm = false;
     bool mClosed = false;
     AnswerWait mAnswer{this, [this] { shutDown(); }};
 };

@@ -71,6 +71,57 @@ protected:
 
     static bool markShown(std::string_view mark) { return sees("registrationView/" + std::string(mark)); }
 
+    /// The loading cover's wheel turns above everything else that is drawn, native fields included.
+    static bool wheelOnTop() { return topmostDrawn().starts_with("loadingCover/") && sees("loadingCover/wheel"); }
+    /// The path of what is drawn last. A container draws nothing of its own, whatever its bounds.
+    static std::string topmostDrawn() {
+        const drive::Scene scene;
+        const auto& nodes = scene.nodes();
+        const auto top = std::find_if(nodes.rbegin(), nodes.rend(), [](const drive::SceneNode& node) {
+            return node.inSight() && !std::dynamic_pointer_cast<Sprite>(node.object.lock());
+        });
+        return top == nodes.rend() ? "" : top->path;
+    }
+    /// What a player sees of the form is all there: the prompts in the fields, no balloon, play not yet to be
+    /// pressed, and the ring around the first skin tone.
+    static bool formSetUp() {
+        if (!seesText("Create Username") || !seesText("Did a friend invite you?") || sees("mc_alert") ||
+            sees("mc_suggestion") || playEnabled())
+            return false;
+        const Rect ring = boxOf("mc_skinSelection");
+        const Rect tone = boxOf("btn_skin0");
+        return std::abs(ring.x + ring.width / 2 - (tone.x + tone.width / 2)) < 1;
+    }
+    /// Runs frame by frame until `done`, and gives the first scene in which neither the form, set up, nor the cover
+    /// with its wheel on top is to be seen.
+    std::string firstHalfDoneFrame(const std::function<bool()>& done, bool formMayShow) {
+        std::string seen;
+        require(waitUntil([&] {
+            if (done())
+                return true;
+            const bool shown = formMayShow && sees("registrationView") && formSetUp();
+            if (seen.empty() && !shown && !wheelOnTop())
+                seen = tree();
+            return false;
+        }));
+        return seen;
+    }
+
+    /// Fills the form in and presses play, and the stand-in keeps its answer back.
+    void signUpUnanswered(std::string_view name) {
+        fillForm(name, "sunny42", "mum@example.com");
+        require(waitUntil([] { return playEnabled(); }));
+        standIn.ignore("reg.us");
+        tap("btn_play");
+    }
+    /// Answers a sign-up that the stand-in kept back, as it would have.
+    void acceptSignUp(const std::string& name) {
+        const std::string digest = lastRequest().attribute("pw");
+        standIn.world().addAccount(devserver::Element("account").with("name", name).with("wears", "uni-board-01"));
+        standIn.world().findAccount(name)->passwordDigest = digest;
+        standIn.push("<reg.us.ok/>");
+    }
+
     const devserver::Element& lastRequest() {
         const auto& sent = standIn.received();
         for (auto request = sent.rbegin(); request != sent.rend(); ++request) {
@@ -135,20 +186,43 @@ TEST_F(Registration, ANewPlayerLandsInTheWorldWearingTheChosenLook) {
     shot("registration-landed");
 }
 
+TEST_F(Registration, FromJoinTheCoverStandsUntilTheFormIsWhole) {
+    openLandingPage();
+    tap("btnJoin");
+    EXPECT_EQ(firstHalfDoneFrame([] { return sees("txt_name"); }, true), "");
+    EXPECT_TRUE(formSetUp());
+    EXPECT_TRUE(sees("loadingCover")) << "the cover stays beneath the screen";
+    EXPECT_FALSE(wheelOnTop());
+    shot("registration-opened");
+}
+
+TEST_F(Registration, FromPlayTheWheelTurnsOnTopUntilTheRoom) {
+    openRegistration();
+    signUpUnanswered("newkid_wheel");
+    EXPECT_TRUE(wheelOnTop()) << "the tap is taken at once";
+    shot("registration-play-tapped");
+    // A server that takes its time to answer.
+    int frames = 0;
+    EXPECT_EQ(firstHalfDoneFrame([&frames] { return ++frames > 60; }, false), "");
+    acceptSignUp("newkid_wheel");
+    EXPECT_EQ(firstHalfDoneFrame([] { return engine().currentRoom() && worldIsFree(); }, false), "");
+    waitInRoom();
+    EXPECT_EQ(engine().selfUser()->id, "newkid_wheel");
+}
+
 TEST_F(Registration, TheLoginAfterwardsUsesWhatWasSentNotWhatTheFieldsSayNow) {
     openRegistration();
-    fillForm("newkid_two", "sunny42", "mum@example.com");
-    ASSERT_TRUE(waitUntil([] { return playEnabled(); }));
-    standIn.ignore("reg.us");
-    tap("btn_play");
+    signUpUnanswered("newkid_two");
+    // A panel that opens and closes over the waiting form takes the cover with it, and the fields come back.
+    press(Key::Menu);
+    ASSERT_TRUE(waitFor("btn_cancel"));
+    tap("btn_cancel");
+    ASSERT_TRUE(waitUntilGone("btn_cancel"));
     fill("txt_name", "somebody_else");
     fill("txt_pw", "other99");
     blur();
 
-    const devserver::Element sent = lastRequest();
-    standIn.world().addAccount(devserver::Element("account").with("name", "newkid_two").with("wears", "uni-board-01"));
-    standIn.world().findAccount("newkid_two")->passwordDigest = sent.attribute("pw");
-    standIn.push("<reg.us.ok/>");
+    acceptSignUp("newkid_two");
     waitInRoom();
     EXPECT_EQ(engine().selfUser()->id, "newkid_two");
 }
@@ -173,6 +247,7 @@ TEST_F(Registration, EachRefusalIsToldAndLeavesTheFormUsable) {
         shot("registration-refused-" + reply);
         EXPECT_TRUE(sees("registrationView") && sees("txt_name")) << reply;
         EXPECT_FALSE(sees("loadingCover") && !sees("registration"));
+        EXPECT_FALSE(wheelOnTop()) << "the form is back over the cover, " << reply;
         EXPECT_EQ(markShown("mc_check_username"), nameMarked) << reply;
         EXPECT_EQ(playEnabled(), !nameMarked) << reply;
         // The player mends the name, and play can be pressed again.
@@ -543,6 +618,21 @@ TEST_F(Registration, TheSettingsOverTheFormHideItsFieldsUntilTheyClose) {
     ASSERT_TRUE(waitUntilGone("btn_cancel"));
     EXPECT_EQ(textOf("txt_name"), "newkid_ten");
     EXPECT_TRUE(sees("txt_invite"));
+
+    // A refusal that comes while the settings lie over the waiting form leaves them on top.
+    signUpUnanswered("newkid_ten");
+    press(Key::Menu);
+    ASSERT_TRUE(waitFor("btn_cancel"));
+    const std::string settings = topmostDrawn();
+    standIn.push("<reg.us.iv/>");
+    wait(0.5);
+    EXPECT_EQ(topmostDrawn(), settings);
+    EXPECT_FALSE(sees("txt_name"));
+    tap("btn_cancel");
+    ASSERT_TRUE(waitUntilGone("btn_cancel"));
+    EXPECT_TRUE(seesText("Please check the form and try again."));
+    EXPECT_TRUE(sees("txt_name"));
+    EXPECT_FALSE(sees("loadingCover")) << "the settings took the cover with them";
 }
 
 TEST_F(Registration, ClosingEarlyAsksNothingAndLeavesTheLandingPageAsItWas) {
