@@ -1,5 +1,6 @@
 #include "client/entity/Room.h"
 #include "module/Screens.h"
+#include "module/ui/ChatBar.h"
 #include "module/ui/MainUI.h"
 #include "module/world/WorldLayer.h"
 #include "platform/window/NativeOverlay.h"
@@ -180,6 +181,35 @@ TEST_F(PanelTouch, NoTapOrKeyOnAPanelReachesTheHudOrTheRoomBeneathIt) {
         waitUntilFree();
         EXPECT_TRUE(sees("chat"));
     }
+}
+
+TEST_F(PanelTouch, TheChatFieldStaysHiddenWhileAPanelIsOpenWhateverTurnsChatBackOn) {
+    enterWorld();
+    tap("btnBuddy");
+    require(waitFor("Buddy/btn_close", 10));
+    wait(0.6);
+    ASSERT_FALSE(sees("chat"));
+
+    // The wardrobe, opened and closed over the buddy list, turns chat on as it goes.
+    engine().openInventory();
+    require(waitUntil([] { return engine().dialogCount() == 2; }, 10));
+    wait(0.6);
+    tap("btn_close");
+    require(waitUntil([] { return engine().dialogCount() == 1; }, 10));
+    wait(0.6);
+    EXPECT_TRUE(sees("Buddy/btn_close"));
+    EXPECT_FALSE(sees("chat"));
+    screens::mainUI()->toggleChatBar(true);
+    screens::mainUI()->setVisible(true);
+    EXPECT_FALSE(sees("chat"));
+    press(Key::Enter);
+    EXPECT_EQ(runtime().overlay().focus(), nullptr);
+    shot("buddies-after-wardrobe");
+
+    tap("Buddy/btn_close");
+    waitUntilFree();
+    EXPECT_TRUE(sees("chat"));
+    EXPECT_EQ(textOf("chat"), ChatBar::DEFAULT_MESSAGE);
 }
 
 } // namespace
