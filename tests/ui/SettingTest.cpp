@@ -92,6 +92,32 @@ TEST_F(Setting, AChangeThatCannotBeWrittenDownIsToldAndStillHolds) {
     EXPECT_TRUE(engine().sndBgm());
 }
 
+TEST_F(Setting, AfterASaveThatWasNotKeptThePanelShowsTheSwitchesInForce) {
+    enterWorld();
+    const std::filesystem::path stored = files().cache().path() / "COOKIE" / "sfx";
+    std::filesystem::create_directories(stored / "in the way");
+    open();
+    tap("btn_sfx");
+    tap("btn_save");
+    wait(0.5);
+    ASSERT_TRUE(sees("mc_notKept"));
+    tap("btn_cancel");
+    require(waitUntilGone("btn_save"));
+    EXPECT_FALSE(engine().sndSfx());
+
+    open();
+    EXPECT_TRUE(sees("check_sfx")) << "effects are off until the game closes";
+    EXPECT_FALSE(sees("check_bgm"));
+    EXPECT_FALSE(sees("mc_notKept"));
+    wait(0.3);
+    shot("setting-in-force");
+    tap("btn_save");
+    wait(0.5);
+    EXPECT_TRUE(sees("mc_notKept")) << "still not kept";
+    tap("btn_cancel");
+    require(waitUntilGone("btn_save"));
+}
+
 TEST_F(Setting, LogoutLeavesTheWorldButNotTheLandingPage) {
     openLandingPage();
     tap("btnLandingSetting");

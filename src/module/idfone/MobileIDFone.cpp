@@ -12,6 +12,7 @@
 #include "module/idfone/MobileIDFoneConfig.h"
 #include "module/uservar/UserVars.h"
 #include "platform/core/FrameClock.h"
+#include "platform/gpu/DisplayEvent.h"
 #include "platform/gpu/TextField.h"
 #include "platform/gpu/Texture.h"
 #include "shell/IWorldLayer.h"
@@ -71,6 +72,14 @@ void MobileIDFone::start() {
 void MobileIDFone::build() {
     mMyIdfone = buildSymbol("MyIDFone", {this, &MobileIDFone::onButton});
     mOtherIdfone = buildSymbol("OtherIDFone", {this, &MobileIDFone::onButton});
+    // A card is no dialog, and the room around it stays open to the finger; a tap on the card is the card's all the
+    // same, and no walk and no other card.
+    for (const auto& card : {mMyIdfone, mOtherIdfone}) {
+        if (!card)
+            continue;
+        card->setCatchesTouches(true);
+        card->addEventListener(DisplayEvent::TOUCH, this, [](Event& event, const Touch&) { event.stopPropagation(); });
+    }
     resetAllIDFone();
 }
 

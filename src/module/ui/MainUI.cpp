@@ -78,7 +78,7 @@ void MainUI::makeNoticeBubble() {
 
 void MainUI::setVisible(bool visible) {
     Sprite::setVisible(visible);
-    _chatBar->field().setVisible(visible);
+    _chatBar->field().setVisible(visible && !underDialog());
 }
 
 void MainUI::onChatEnabled(const ChatEnabledData& chat) {
@@ -87,12 +87,19 @@ void MainUI::onChatEnabled(const ChatEnabledData& chat) {
 }
 
 void MainUI::toggleChatBar(bool show) {
+    show = show && !underDialog();
     NativeTextField& field = _chatBar->field();
     if (!show && !field.visible())
         return;
     // The prompt comes first: hiding the field drops its focus, which would send a half-typed line.
     resetChat();
     field.setVisible(show);
+}
+
+bool MainUI::underDialog() {
+    // The field lies above every picture and takes the touches and keys there, so whatever turns chat back on, it
+    // waits until the last dialog has gone.
+    return VeskoEngine::i().dialogCount() > 0;
 }
 
 void MainUI::resetChat() {

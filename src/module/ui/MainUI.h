@@ -29,9 +29,9 @@ public:
     /// Builds the parts. Call it once, before anything else.
     void init();
 
-    /// The native chat field follows.
+    /// The native chat field follows, but never shows over a dialog.
     void setVisible(bool visible) override;
-    /// Shows or hides the chat field alone; the bar's art stays.
+    /// Shows or hides the chat field alone; the bar's art stays. While a dialog is up, it stays hidden.
     void toggleChatBar(bool show);
     /// Puts the prompt back into the chat field.
     void resetChat();
@@ -55,6 +55,7 @@ private:
     void toggleEmotes();
     void onEmoteChosen(int index);
     void onChatEnabled(const ChatEnabledData& chat);
+    static bool underDialog();
 
     std::shared_ptr<ChatBar> _chatBar;
     std::shared_ptr<EmoteRow> _actionBtn;

@@ -120,7 +120,7 @@ DisplayObject* Sprite::hitTest(Point point) {
         if (DisplayObject* hit = inward ? child->hitTest(inward->apply(point)) : nullptr)
             return hit;
     }
-    return nullptr;
+    return _catchesTouches && localBounds().contains(point) ? this : nullptr;
 }
 
 void Sprite::dispose() {

@@ -9,7 +9,8 @@
 
 namespace vesko {
 
-/// A display object that holds others, the first at the bottom. It owns them, and has no area of its own.
+/// A display object that holds others, the first at the bottom. It owns them, and has no area of its own unless it is
+/// made to catch touches.
 class Sprite : public DisplayObject {
 public:
     using Children = std::vector<std::shared_ptr<DisplayObject>>;
@@ -61,6 +62,11 @@ public:
     const std::optional<Rect>& clipRect() const { return _clipRect; }
     void setClipRect(std::optional<Rect> area) { changeTo(_clipRect, area); }
 
+    /// A sprite that catches touches is also hit where a touch lands within its bounds but on none of its children, so
+    /// that nothing beneath it is pressed through a gap between them or through a picture that takes no touches.
+    bool catchesTouches() const { return _catchesTouches; }
+    void setCatchesTouches(bool catches) { _catchesTouches = catches; }
+
     /// The union of the children's bounds, visible or not.
     Rect boundsThrough(const Matrix& matrix) const override;
     DisplayObject* hitTest(Point point) override;
@@ -73,6 +79,7 @@ private:
 
     Children _children;
     std::optional<Rect> _clipRect;
+    bool _catchesTouches = false;
 };
 
 } // namespace vesko

@@ -117,6 +117,8 @@ void DialogStack::showMessagePanel() {
 
 void DialogStack::push(const std::shared_ptr<Sprite>& sprite) {
     _engine.chatEnable(false);
+    // A panel's pictures take no touches, and what lies beneath them must not be pressed through the panel.
+    sprite->setCatchesTouches(true);
     _dialogs.push_back(sprite);
 }
 

@@ -25,8 +25,9 @@ constexpr double BUILT_WIDTH = 100;
 
 void MobileSetting::start() {
     VeskoEngine::i().showLoading(false);
-    mMuteSFX = loadField(SFX) == MUTED;
-    mMuteBGM = loadField(BGM) == MUTED;
+    // The switches in force: they come from the cookies at start-up, and from the last save, kept or not.
+    mMuteSFX = !VeskoEngine::i().sndSfx();
+    mMuteBGM = !VeskoEngine::i().sndBgm();
     mPanel = addNew<Sprite>();
     buildPanel("Setting", *mPanel, {this, &MobileSetting::onButton});
     frameClock().delayCall(this, BUILD_WAIT, [this] { show(); });

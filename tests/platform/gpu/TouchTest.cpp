@@ -44,6 +44,29 @@ TEST_F(Touches, HitTheTopmostVisibleTouchableRectangle) {
     EXPECT_EQ(hitAt(10, 10), "below");
 }
 
+TEST_F(Touches, ASpriteThatCatchesTouchesTakesThoseThatMissItsChildrenWithinItsBounds) {
+    addPatch(stage(), "below")->setX(150);
+    const auto panel = stage().addNew<Sprite>();
+    panel->setName("panel");
+    addPatch(*panel, "picture")->setTouchable(false);
+    addPatch(*panel, "button")->setPosition(100, 100);
+    addPatch(*panel, "hidden")->setVisible(false);
+    panel->childByName("hidden")->setX(300);
+
+    EXPECT_EQ(hitAt(50, 50), "stage");
+    EXPECT_EQ(hitAt(160, 50), "below");
+    panel->setCatchesTouches(true);
+    EXPECT_EQ(hitAt(50, 50), "panel");
+    EXPECT_EQ(hitAt(160, 50), "panel") << "a gap between its children";
+    EXPECT_EQ(hitAt(350, 50), "panel") << "its bounds hold hidden children too";
+    EXPECT_EQ(hitAt(150, 150), "button");
+    EXPECT_EQ(hitAt(450, 50), "stage");
+    panel->setClipRect(Rect{0, 0, 100, 100});
+    EXPECT_EQ(hitAt(160, 50), "below");
+    panel->setVisible(false);
+    EXPECT_EQ(hitAt(50, 50), "stage");
+}
+
 TEST_F(Touches, EachFingerKeepsItsTargetAndCanBeStopped) {
     addPatch(stage(), "left");
     const auto right = addPatch(stage(), "right");
