@@ -6,20 +6,26 @@
 namespace vesko {
 namespace {
 
-/// A row that is a layout by itself is stored as the whole symbol that it is a part of.
-std::shared_ptr<vg::DisplayObject> takeRow(const vg::DisplayObject& symbol, std::string_view name) {
-    const auto* container = dynamic_cast<const vg::Container*>(&symbol);
+/// A row that is a layout by itself is stored as the whole symbol that it is a part of. Asked for by its own name,
+/// that symbol leaves its rows out, as its layout does: the screen lays out their copies itself.
+std::shared_ptr<vg::DisplayObject> takeRow(const std::shared_ptr<vg::DisplayObject>& symbol, std::string_view name) {
+    const auto* container = dynamic_cast<const vg::Container*>(symbol.get());
     if (!container) {
-        return nullptr;
+        return symbol;
     }
+    std::shared_ptr<vg::DisplayObject> taken = symbol;
     for (const auto& part : container->descendants()) {
-        if (part->property("layout") == name) {
-            part->removeFromParent();
+        const std::optional<std::string> row = part->property("layout");
+        if (!row) {
+            continue;
+        }
+        part->removeFromParent();
+        if (row == name) {
             part->setClassName(name);
-            return part;
+            taken = part;
         }
     }
-    return nullptr;
+    return taken;
 }
 
 } // namespace
@@ -34,8 +40,7 @@ std::shared_ptr<vg::DisplayObject> findSymbol(std::string_view name, AssetRegist
         logError("the symbol \"{}\" cannot be read: {}", name, symbol.error());
         return nullptr;
     }
-    const auto row = takeRow(**symbol, name);
-    return row ? row : *symbol;
+    return takeRow(*symbol, name);
 }
 
 void reportMissingSymbol(std::string_view name) {

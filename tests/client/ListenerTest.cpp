@@ -177,8 +177,8 @@ TEST_F(Listeners, AFaultInAListenerIsToldButAMessageThatCannotBeReadIsNot) {
     add(a);
     a.then = [] { throw std::out_of_range("no such seat"); };
     called();
-    ASSERT_EQ(faults().all().size(), 1u);
-    EXPECT_EQ(faults().all().front(), "a listener of \"ava.sv.ok\": no such seat");
+    ASSERT_EQ(faults().count(), 1u);
+    EXPECT_EQ(faults().first().front(), "a listener of \"ava.sv.ok\": no such seat");
     faults().clear();
 }
 

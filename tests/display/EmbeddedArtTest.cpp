@@ -1,5 +1,6 @@
 #include "DisplayTest.h"
 #include "display/EmbeddedFonts.h"
+#include "display/LayoutNode.h"
 #include "display/Symbols.h"
 #include "display/emberwick/Emberwick.h"
 #include "platform/core/Text.h"
@@ -57,6 +58,27 @@ TEST_F(EmbeddedArt, EveryLayoutGivesTheTreeThatItsSymbolGives) {
         ++layouts;
     }
     EXPECT_GT(layouts, 0);
+}
+
+TEST_F(EmbeddedArt, ARowLayoutNamesThePiecesOfTheLayoutThatItIsTakenFromAndThatLayoutLeavesItOut) {
+    const std::tuple<std::string_view, std::string_view, std::string_view> rows[] = {
+        {"ShopCatalogSlot", "ShopCatalog", "item0"},
+        {"DefaultUserScoreBoardSlot", "DefaultUserScoreBoard", "slot1"},
+        {"ThemeSelectionPanelBigBtn", "ThemeSelectionPanelMC", "bigbtn0"},
+        {"ThemeSelectionPanelMCBtn", "ThemeSelectionPanelMC", "btn0"},
+    };
+    for (const auto& [row, parent, root] : rows) {
+        SCOPED_TRACE(row);
+        const auto layout = LayoutNode::parse(EmbeddedAsset.find(row).value_or(""));
+        ASSERT_TRUE(layout);
+        EXPECT_EQ(layout->text("name"), root);
+        EXPECT_FALSE(layout->pieceKeys().empty());
+        for (const std::string& key : layout->pieceKeys()) {
+            EXPECT_TRUE(key.starts_with(fmt::format("{}___", parent))) << key;
+            EXPECT_TRUE(EmbeddedAsset.has(key)) << key;
+        }
+        EXPECT_FALSE(contains(EmbeddedAsset.find(parent).value_or(""), fmt::format("name=\"{}\"", root)));
+    }
 }
 
 /// Every piece of artwork in a symbol, in both states of its buttons and on every frame of its clips.

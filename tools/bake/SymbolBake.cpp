@@ -12,6 +12,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace vesko::bake {
 namespace {
 
@@ -83,7 +85,7 @@ Archive::Files bakeLayout(const SymbolSource& source, const ObjectPointer& symbo
     const Folder folder = DisplayConverter::storageFolder();
     const std::string layout = readFile(folder.path() / (source.name() + ".xml"));
 
-    Archive::Files entries{{registry.pathOf(source.name()), layout}};
+    Archive::Files entries;
     for (const std::string& key : LayoutNode::parse(layout).value().pieceKeys()) {
         const std::optional<std::string> piece = folder.read(key + ".png");
         if (!piece) {
@@ -93,6 +95,7 @@ Archive::Files bakeLayout(const SymbolSource& source, const ObjectPointer& symbo
     }
 
     const XmlDocument document = XmlDocument::parse(layout).value();
+    std::vector<std::pair<std::size_t, pugi::xml_node>> taken;
     for (const auto& [rowName, names] : rows) {
         pugi::xml_node node = document.root();
         for (const std::string& name : names) {
@@ -103,7 +106,15 @@ Archive::Files bakeLayout(const SymbolSource& source, const ObjectPointer& symbo
         }
         entries[registry.pathOf(rowName)] = toIndentedXml(node);
         entries[registry.symbolPathOf(rowName)] = svg;
+        taken.emplace_back(names.size(), node);
     }
+    // The screen lays out the copies of a row itself, so the layout leaves the row out; its pieces stay in the layout's
+    // group, where the row names them. The deepest go first, so that a row inside another is still there to go.
+    std::ranges::sort(taken, std::greater{}, [](const auto& row) { return row.first; });
+    for (const auto& [depth, node] : taken) {
+        node.parent().remove_child(node);
+    }
+    entries[registry.pathOf(source.name())] = rows.empty() ? layout : toIndentedXml(document.root());
     return entries;
 }
 

@@ -204,7 +204,12 @@ void Http::connectWaiting() {
 
 void Http::poll() {
     // Nobody waits for these any more, so their connections go to the next in line.
-    std::erase_if(_fetches, [](const auto& fetch) { return fetch->abandoned(); });
+    std::erase_if(_fetches, [this](const auto& fetch) {
+        if (!fetch->abandoned())
+            return false;
+        forget(*fetch);
+        return true;
+    });
     connectWaiting();
     if (connected() > 0)
         collectOutcomes();
@@ -227,13 +232,17 @@ void Http::reportArrived() {
         const std::shared_ptr<Fetch> fetch = std::move(_arrived.front());
         _arrived.pop_front();
         // Those who are told may ask again, for the same address too: that is a fetch of its own.
-        if (const auto known = _byAddress.find(fetch->address().text());
-            known != _byAddress.end() && known->second.lock() == fetch)
-            _byAddress.erase(known);
+        forget(*fetch);
         fetch->report();
         if (!eventLoop().timeLeft())
             return;
     }
+}
+
+void Http::forget(const Fetch& fetch) {
+    if (const auto known = _byAddress.find(fetch.address().text());
+        known != _byAddress.end() && known->second.lock().get() == &fetch)
+        _byAddress.erase(known);
 }
 
 bool Http::busy() const {

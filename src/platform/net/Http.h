@@ -38,6 +38,8 @@ public:
     std::size_t inFlight() const;
     /// Downloads that hold a connection.
     std::size_t connected() const;
+    /// Addresses by which a later asker finds a fetch that is on its way.
+    std::size_t addressesKnown() const { return _byAddress.size(); }
 
 private:
     class Fetch;
@@ -46,6 +48,8 @@ private:
     void collectOutcomes();
     void connectWaiting();
     void reportArrived();
+    /// Takes the fetch's address out of the index, unless a newer fetch of it stands there.
+    void forget(const Fetch& fetch);
 
     std::shared_ptr<void> _multi;
     /// In the order in which they were first asked for.

@@ -176,6 +176,26 @@ TEST_F(Web, AFetchGoesOnForWhoeverStillWaitsAndStopsWhenNobodyDoes) {
     EXPECT_EQ(log, "");
 }
 
+TEST_F(Web, AbandonedDownloadsLeaveTheIndexOfAddressesAsItWas) {
+    constexpr int FILES = 1000;
+    const std::size_t before = http().addressesKnown();
+    auto leaving = std::make_shared<Object>();
+    for (int file = 0; file < FILES; ++file)
+        ask(*leaving, fmt::format("/held/{}", file), "");
+    EXPECT_EQ(http().addressesKnown(), before + FILES);
+    // Some are abandoned on their way, the rest while they wait for a connection.
+    pollUntil([this] {
+        const std::lock_guard lock(guard);
+        return holding == Http::CONNECTIONS;
+    });
+
+    leaving.reset();
+    eventLoop().poll();
+    EXPECT_EQ(http().inFlight(), 0);
+    EXPECT_EQ(http().addressesKnown(), before);
+    EXPECT_EQ(log, "");
+}
+
 TEST_F(Web, DownloadsBeyondTheConnectionLimitWaitTheirTurn) {
     constexpr int MORE = 5;
     for (int file = 0; file < Http::CONNECTIONS + MORE; ++file)

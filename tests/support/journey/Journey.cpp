@@ -55,8 +55,10 @@ testing::AssertionResult Journey::noFaults() {
     if (faults().empty())
         return testing::AssertionSuccess();
     testing::AssertionResult failure = testing::AssertionFailure() << "the app passed over faults:";
-    for (const std::string& fault : faults().all())
+    for (const std::string& fault : faults().first())
         failure << "\n  " << fault;
+    if (faults().count() > faults().first().size())
+        failure << "\n  and " << faults().count() - faults().first().size() << " more";
     faults().clear();
     return failure;
 }

@@ -112,6 +112,9 @@ TEST_F(Bake, EachSourceGoesToItsRegistryInTheFormThatItAsksFor) {
     EXPECT_THAT(std::string(*AssetRegistry("Game").find("Slot")),
                 testing::StartsWith(R"(<object type="sprite" bg="Shop___3___item0.png")"));
     EXPECT_EQ(makeSymbol("Slot", AssetRegistry("Game"))->position(), (Point{30, 0}));
+    // The screen lays out the copies of a row itself, so the layout around it leaves it out, on either road.
+    EXPECT_THAT(std::string(*AssetRegistry("Game").find("Shop")), testing::Not(HasSubstr("item0")));
+    EXPECT_EQ(makeSymbol<vg::Sprite>("Shop", AssetRegistry("Game"))->childByName<vg::Sprite>("list")->numChildren(), 0);
 
     write("content/news/1.svg", R"(<svg><use href="#plate" x="50"/></svg>)");
     write("content/news/list.xml", "<news/>");
