@@ -2,6 +2,7 @@
 
 #include "platform/core/FrameClock.h"
 #include "platform/gpu/DisplayEvent.h"
+#include "platform/gpu/DrawnChanges.h"
 #include "platform/window/Runtime.h"
 
 namespace vesko::halloween {
@@ -13,7 +14,8 @@ MovieView::MovieView(int movieWidth, int movieHeight, double frameRate) : _pixel
     addEventListener(DisplayEvent::TOUCH, this, &MovieView::onTouch);
     frameClock().repeatCall(this, 1 / frameRate, [this] {
         _movie->advanceFrame();
-        _stale = true;
+        // The movie is painted only when it is drawn, so the window must hear now that a frame has to be.
+        changeTo(_stale, true);
     });
 }
 

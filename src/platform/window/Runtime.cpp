@@ -144,6 +144,10 @@ Result<Bitmap> Runtime::capture() {
     return _renderer->readPixels();
 }
 
+Bitmap Runtime::shownPicture() const {
+    return _renderer ? _renderer->readPixels() : Bitmap();
+}
+
 int Runtime::drawCalls() const {
     return _renderer ? _renderer->drawCalls() : 0;
 }
