@@ -3,6 +3,7 @@
 #include "platform/core/FrameClock.h"
 #include "platform/gpu/DisplayEvent.h"
 #include "platform/gpu/DrawnChanges.h"
+#include "platform/gpu/TextureBase.h"
 #include "platform/window/Runtime.h"
 
 namespace vesko::halloween {
@@ -23,7 +24,9 @@ void MovieView::draw(Renderer& renderer) {
     if (std::exchange(_stale, false)) {
         _pixels.clear();
         _movie->draw(_pixels, {}, vg::Quality::Fast);
-        texture()->update(_pixels);
+        // A movie that stands still leaves the window as it is.
+        if (const Bitmap* shown = texture()->base().heldPixels(); !shown || *shown != _pixels)
+            texture()->update(_pixels);
     }
     Image::draw(renderer);
 }

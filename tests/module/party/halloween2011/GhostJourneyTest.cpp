@@ -141,6 +141,20 @@ TEST_F(GhostJourney, TheWindowShowsTheGameAsItIsPlayed) {
     EXPECT_FALSE(play == announcement) << "the game goes on";
 }
 
+TEST_F(GhostJourney, WhileTheInstructionsWaitTheWindowIsLeftAsItIs) {
+    int redrawing = 0;
+    driver.setAfterFrame([&] {
+        const long drawn = runtime().framesDrawn();
+        ASSERT_FALSE(runtime().showFrame());
+        redrawing += runtime().framesDrawn() > drawn && !runtime().redrawn().empty() ? 1 : 0;
+    });
+    open();
+    driver.wait(1);
+    redrawing = 0;
+    driver.wait(2);
+    EXPECT_EQ(redrawing, 0);
+}
+
 TEST_F(GhostJourney, FiveCaughtKidsLoseTheGameAndARetryStartsAfresh) {
     play();
     config.trickerRate = 1;
