@@ -44,9 +44,10 @@ bool Runtime::started() const {
 }
 
 void Runtime::setStartupPicture(std::shared_ptr<Texture> picture) {
+    // Stretching a picture of the stage's size changes no scale, so nothing else would tell that it is there.
+    DrawnChanges::note();
     if (!picture) {
         _startupPicture.reset();
-        DrawnChanges::note();
         return;
     }
     _startupPicture = std::make_shared<Image>(std::move(picture));
