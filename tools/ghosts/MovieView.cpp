@@ -2,6 +2,8 @@
 
 #include "platform/core/FrameClock.h"
 #include "platform/gpu/DisplayEvent.h"
+#include "platform/gpu/DrawnChanges.h"
+#include "platform/gpu/TextureBase.h"
 #include "platform/window/Runtime.h"
 
 namespace vesko::halloween {
@@ -13,7 +15,8 @@ MovieView::MovieView(int movieWidth, int movieHeight, double frameRate) : _pixel
     addEventListener(DisplayEvent::TOUCH, this, &MovieView::onTouch);
     frameClock().repeatCall(this, 1 / frameRate, [this] {
         _movie->advanceFrame();
-        _stale = true;
+        // The movie is painted only when it is drawn, so the window must hear now that a frame has to be.
+        changeTo(_stale, true);
     });
 }
 
@@ -21,7 +24,9 @@ void MovieView::draw(Renderer& renderer) {
     if (std::exchange(_stale, false)) {
         _pixels.clear();
         _movie->draw(_pixels, {}, vg::Quality::Fast);
-        texture()->update(_pixels);
+        // A movie that stands still leaves the window as it is.
+        if (const Bitmap* shown = texture()->base().heldPixels(); !shown || *shown != _pixels)
+            texture()->update(_pixels);
     }
     Image::draw(renderer);
 }

@@ -21,6 +21,7 @@ private:
 
     std::shared_ptr<vg::Stage> _movie = std::make_shared<vg::Stage>();
     Bitmap _pixels;
+    /// The movie has moved on since it was last painted.
     bool _stale = true;
     std::optional<int> _finger;
 };

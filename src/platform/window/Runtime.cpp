@@ -44,9 +44,10 @@ bool Runtime::started() const {
 }
 
 void Runtime::setStartupPicture(std::shared_ptr<Texture> picture) {
+    // Stretching a picture of the stage's size changes no scale, so nothing else would tell that it is there.
+    DrawnChanges::note();
     if (!picture) {
         _startupPicture.reset();
-        DrawnChanges::note();
         return;
     }
     _startupPicture = std::make_shared<Image>(std::move(picture));
@@ -142,6 +143,10 @@ Result<Bitmap> Runtime::capture() {
     if (auto failure = drawFrame())
         return *failure;
     return _renderer->readPixels();
+}
+
+Bitmap Runtime::shownPicture() const {
+    return _renderer ? _renderer->readPixels() : Bitmap();
 }
 
 int Runtime::drawCalls() const {

@@ -105,6 +105,9 @@ public:
 
     /// Draws a frame now and reads it back, in device pixels.
     Result<Bitmap> capture();
+    /// What the window shows, read back without drawing: the frames drawn so far, in a window that keeps its picture
+    /// through a swap, as an unseen one does. Empty before the first frame.
+    Bitmap shownPicture() const;
     /// Of the last frame that was drawn.
     int drawCalls() const;
     /// The areas that the last frame drew again, in device pixels; see `Renderer::redrawn`.

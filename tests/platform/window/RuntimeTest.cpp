@@ -60,6 +60,8 @@ TEST_F(RuntimeInstance, DrawsOnlyTheFramesThatChangeAndAnySpoiltPicture) {
         {"unchanged", [] {}},
         {"moved", [&] { box->setX(20); }},
         {"the same place", [&] { box->setX(20); }},
+        {"a start-up picture", [] { runtime().setStartupPicture(plainTexture(1024, 768, 0xFF00FF00)); }},
+        {"the start-up picture gone", [] { runtime().setStartupPicture(nullptr); }},
         {"spoilt", [] { runtime().redrawNextFrame(); }},
         {"context lost", [] { runtime().loseContext(); }},
         {"unchanged again", [] {}},
@@ -72,7 +74,7 @@ TEST_F(RuntimeInstance, DrawsOnlyTheFramesThatChangeAndAnySpoiltPicture) {
         if (runtime().framesDrawn() > before)
             drawn += std::string(drawn.empty() ? "" : ", ") + name;
     }
-    EXPECT_EQ(drawn, "the first, moved, spoilt, context lost");
+    EXPECT_EQ(drawn, "the first, moved, a start-up picture, the start-up picture gone, spoilt, context lost");
     EXPECT_TRUE(hasColor(picture(), 25, 5, 0xFF0000));
 }
 

@@ -118,6 +118,43 @@ TEST_F(GhostJourney, AFingerHeldThroughFourStagesWinsTheGame) {
     EXPECT_THAT(heard, ElementsAre("DMOD_FINISHED Halloween2011mg2"));
 }
 
+TEST_F(GhostJourney, TheWindowShowsTheGameAsItIsPlayed) {
+    // Frames are drawn as the window draws them: only when something has changed since the frame that it shows.
+    driver.setAfterFrame([] { ASSERT_FALSE(runtime().showFrame()); });
+    const auto shown = [] {
+        Bitmap picture = runtime().shownPicture();
+        runtime().redrawNextFrame();
+        const auto whole = runtime().capture();
+        EXPECT_TRUE(whole && *whole == picture) << "the window shows an older picture than the game's";
+        return picture;
+    };
+
+    open();
+    const Bitmap instructions = shown();
+    click("instructionPanel", "closeButton");
+    driver.wait(1);
+    const Bitmap announcement = shown();
+    driver.wait(2);
+    const Bitmap play = shown();
+
+    EXPECT_FALSE(announcement == instructions) << "Play! shows the stage";
+    EXPECT_FALSE(play == announcement) << "the game goes on";
+}
+
+TEST_F(GhostJourney, WhileTheInstructionsWaitTheWindowIsLeftAsItIs) {
+    int redrawing = 0;
+    driver.setAfterFrame([&] {
+        const long drawn = runtime().framesDrawn();
+        ASSERT_FALSE(runtime().showFrame());
+        redrawing += runtime().framesDrawn() > drawn && !runtime().redrawn().empty() ? 1 : 0;
+    });
+    open();
+    driver.wait(1);
+    redrawing = 0;
+    driver.wait(2);
+    EXPECT_EQ(redrawing, 0);
+}
+
 TEST_F(GhostJourney, FiveCaughtKidsLoseTheGameAndARetryStartsAfresh) {
     play();
     config.trickerRate = 1;
