@@ -65,6 +65,17 @@ std::optional<Spot> RoomFloor::freeSpot(const std::vector<Spot>& others,
                                         const std::function<int(int, int)>& random) const {
     std::vector<Spot> taken = others;
     taken.push_back(entry());
+    return anyClearOf(taken, random);
+}
+
+Spot RoomFloor::clearSpot(const std::vector<Spot>& others, const std::function<int(int, int)>& random) const {
+    if (const std::optional<Spot> free = anyClearOf(others, random))
+        return *free;
+    return roomiest(spots(), others).value_or(entry());
+}
+
+std::optional<Spot> RoomFloor::anyClearOf(const std::vector<Spot>& taken,
+                                          const std::function<int(int, int)>& random) const {
     std::vector<Spot> free = spots();
     std::erase_if(free, [&](Spot spot) { return !clearOf(spot, taken); });
     if (free.empty())

@@ -1,5 +1,6 @@
 #include "devserver/features/fashionshow/ShowRounds.h"
 
+#include "devserver/RoomFloor.h"
 #include "devserver/Server.h"
 #include "devserver/features/fashionshow/OpenShows.h"
 
@@ -16,10 +17,10 @@ constexpr int WINNERS_SHOWN = 3;
 /// The final names its winner alone; the standings tell the rest.
 constexpr int FINAL_WINNERS_SHOWN = 1;
 /// Where the client asks for poses: the front of the stage.
-constexpr int FLOOR_LEFT = 218;
-constexpr int FLOOR_RIGHT = 842;
-constexpr int FLOOR_TOP = 550;
-constexpr int FLOOR_BOTTOM = 610;
+constexpr FloorArea RUNWAY{218, 550, 842, 610};
+/// As many as the host's theme panel has buttons: ten, and five for the pairs of round 2.
+constexpr std::size_t THEMES_OFFERED = 10;
+constexpr std::size_t PAIRS_OFFERED = 5;
 
 // The phases, in seconds.
 constexpr double SCRIPTED_CHOICE = 4;
@@ -72,9 +73,10 @@ void ShowRounds::beginRound(Show& show) {
 void ShowRounds::offerThemes(Show& show) {
     // Round 2 offers pairs of themes, whose names the client splits at "/".
     const std::string kind = show.round == 1 ? "theme" : "pair";
+    const std::size_t offered = show.round == 1 ? THEMES_OFFERED : PAIRS_OFFERED;
     show.themes.clear();
     for (const Element& row : _settings.children()) {
-        if (row.tag() != kind)
+        if (row.tag() != kind || show.themes.size() == offered)
             continue;
         Element theme("tme");
         theme.with("id", row.number("id")).with("nme", row.attribute("name")).with("bc", 0).with("gc", 0);
@@ -151,7 +153,7 @@ void ShowRounds::scriptedPoses(Show& show) {
         const std::string name = player->name();
         if (name == show.host || !_shows.isPlayingIn(show, name))
             continue;
-        walkOntoStage(*player);
+        walkOntoStage(show, *player);
         _shows.later(show, _server.random(3, 6), [this, player, name](Show& posing) {
             player->emote(_server.random(0, 3));
             posing.scores[name].poses += _server.random(5, 25);
@@ -168,7 +170,14 @@ void ShowRounds::judgeRound(Show& show) {
     tellBoard(show, true);
 
     const bool final = show.round == FINAL_ROUND;
-    const std::vector<std::string> order = ranked(show, final);
+    std::vector<std::string> order = ranked(show, final);
+    // The lowest of a round before the final goes out while more than two are left, and is no winner of it.
+    std::vector<Element> out;
+    if (!final && static_cast<int>(order.size()) > FINALISTS) {
+        show.eliminated.insert(order.back());
+        out.push_back(_shows.userOf(order.back()));
+        order.pop_back();
+    }
     std::vector<Element> winners;
     for (const std::string& name : order) {
         if (static_cast<int>(winners.size()) == (final ? FINAL_WINNERS_SHOWN : WINNERS_SHOWN))
@@ -186,11 +195,6 @@ void ShowRounds::judgeRound(Show& show) {
     if (final) {
         endShow(show);
         return;
-    }
-    std::vector<Element> out;
-    if (static_cast<int>(order.size()) > FINALISTS) {
-        show.eliminated.insert(order.back());
-        out.push_back(_shows.userOf(order.back()));
     }
     _shows.tell(show, Element("fs.tl.ul").wrap("usr", std::move(out)));
     _shows.later(show, named * WINNER_SPACING + AFTER_WINNERS, [this](Show& next) { beginRound(next); });
@@ -261,8 +265,16 @@ std::vector<std::string> ShowRounds::ranked(const Show& show, bool byTotals) con
     return names;
 }
 
-void ShowRounds::walkOntoStage(ScriptedPlayer& player) {
-    player.walkTo(_server.random(FLOOR_LEFT, FLOOR_RIGHT), _server.random(FLOOR_TOP, FLOOR_BOTTOM));
+void ShowRounds::walkOntoStage(Show& show, Session& player) {
+    // The host has a platform of its own, and those who are out stand in the lounge, where the clients put them.
+    std::vector<Spot> others;
+    for (const Session* other : _server.playersIn(show.room)) {
+        if (other != &player && other->name() != show.host && !show.eliminated.contains(other->name()))
+            others.push_back({other->x, other->y});
+    }
+    const RoomInfo runway{show.room, player.x, player.y, {RUNWAY}};
+    _server.walk(player, RoomFloor(runway).clearSpot(
+                             others, [this](int lowest, int highest) { return _server.random(lowest, highest); }));
 }
 
 } // namespace vesko::devserver

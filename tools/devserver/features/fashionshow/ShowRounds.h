@@ -9,8 +9,8 @@
 namespace vesko::devserver {
 
 class OpenShows;
-class ScriptedPlayer;
 class Server;
+class Session;
 
 /// The rounds of a show that has started: two rounds of choosing a theme, dressing up and posing, then a final with
 /// models, each judged, and the standings at the end. Scripted players choose, pose and score where no client does.
@@ -23,8 +23,10 @@ public:
     void beginRound(Show& show);
     /// Dressing up follows, once the client has typed the theme out.
     void themeChosen(Show& show, const Element& theme);
-    /// To a spot at the front of the stage, where the client asks for poses.
-    void walkOntoStage(ScriptedPlayer& player);
+    /// To a spot at the front of the stage, where the client asks for poses, clear of the other contestants and their
+    /// name plates. Everyone in the show's room is told, the player too: in a show, a client walks its own avatar
+    /// where it is told.
+    void walkOntoStage(Show& show, Session& player);
 
 private:
     void offerThemes(Show& show);
