@@ -1,6 +1,7 @@
 #include "devserver/RoomFloor.h"
 #include "support/standin/StandIn.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace vesko::devserver {
@@ -19,6 +20,14 @@ std::vector<std::string> namesIn(const Element& list, std::string_view attribute
 /// A show that "mia" hosts from her own client, and "leo" plays in from his, with the stand-in's three guests.
 class WholeShow : public testing::Test {
 protected:
+    explicit WholeShow(unsigned seed = 1) : standIn(seeded(seed)) {}
+
+    static Options seeded(unsigned seed) {
+        Options options;
+        options.seed = seed;
+        return options;
+    }
+
     void SetUp() override {
         mia->request(Element("pr.cr").with("ne1", "fashion-show-studio-party").with("as1", "#"));
         standIn.step();
@@ -41,8 +50,8 @@ protected:
         standIn.step(1);
     }
 
-    /// Runs the show to its end, and notes after each second who among those still in it stand too close, or
-    /// elsewhere than the clients were told that they walked.
+    /// Runs the show to its end, and notes after each second who of those on the runway, or out in the lounge, stand
+    /// too close, or elsewhere than the clients were told that they walked.
     void playThrough() {
         for (int second = 0; second < 8; ++second)
             standIn.step(1);
@@ -52,21 +61,20 @@ protected:
             // The farewell ends the show, and its cast logs out.
             if (!mia.heard("fs.go").empty())
                 break;
-            std::set<std::string> out;
-            for (const Element& lowest : mia.heard("fs.tl.ul"))
-                std::ranges::copy(namesIn(lowest.child("usr"), "id"), std::inserter(out, out.end()));
             std::vector<const Session*> contestants;
             for (const Session* player : standIn.server().playersIn(room)) {
-                if (player->name() != "mia" && !out.contains(player->name()))
+                if (player->name() != "mia")
                     contestants.push_back(player);
             }
-            EXPECT_THAT(contestants, SizeIs(4 - static_cast<int>(out.size())));
+            EXPECT_THAT(contestants, SizeIs(4));
             for (const Session* one : contestants) {
                 if (told(one->name()) != std::pair{one->x, one->y})
                     untold.try_emplace(one->name(), second);
                 for (const Session* other : contestants) {
                     if (one < other && !RoomFloor::apart({one->x, one->y}, {other->x, other->y}))
-                        crowded.try_emplace(one->name() + " and " + other->name(), second);
+                        crowded.try_emplace(fmt::format("{} at {},{} and {} at {},{}", one->name(), one->x, one->y,
+                                                        other->name(), other->x, other->y),
+                                            second);
                 }
             }
         }
@@ -92,7 +100,15 @@ protected:
     std::map<std::string, int> untold;
 };
 
-TEST_F(WholeShow, PutsEveryContestantOnASpotOfTheirOwnAndTellsEveryoneWhere) {
+/// Whatever spots chance gives out first.
+class AnyWholeShow : public WholeShow, public testing::WithParamInterface<unsigned> {
+protected:
+    AnyWholeShow() : WholeShow(GetParam()) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(Seeds, AnyWholeShow, testing::Values(1u, 2u, 3u, 4u));
+
+TEST_P(AnyWholeShow, PutsEveryoneOnASpotOfTheirOwnAndTellsEveryoneWhere) {
     playThrough();
     EXPECT_THAT(crowded, IsEmpty()) << "bodies or name plates over each other, from the second given";
     EXPECT_THAT(untold, IsEmpty()) << "the clients do not know where they stand";

@@ -16,8 +16,10 @@ constexpr int FINALISTS = 2;
 constexpr int WINNERS_SHOWN = 3;
 /// The final names its winner alone; the standings tell the rest.
 constexpr int FINAL_WINNERS_SHOWN = 1;
-/// Where the client asks for poses: the front of the stage.
-constexpr FloorArea RUNWAY{218, 550, 842, 610};
+/// The front of the runway, where the client asks for poses. Whoever stands there hides no name of those at the back of
+/// the lounge, where those who are out stand.
+constexpr FloorArea RUNWAY{218, 580, 842, 610};
+constexpr FloorArea LOUNGE{340, 410, 675, 410};
 /// As many as the host's theme panel has buttons: ten, and five for the pairs of round 2.
 constexpr std::size_t THEMES_OFFERED = 10;
 constexpr std::size_t PAIRS_OFFERED = 5;
@@ -173,9 +175,11 @@ void ShowRounds::judgeRound(Show& show) {
     std::vector<std::string> order = ranked(show, final);
     // The lowest of a round before the final goes out while more than two are left, and is no winner of it.
     std::vector<Element> out;
+    std::string goes;
     if (!final && static_cast<int>(order.size()) > FINALISTS) {
-        show.eliminated.insert(order.back());
-        out.push_back(_shows.userOf(order.back()));
+        goes = order.back();
+        show.eliminated.insert(goes);
+        out.push_back(_shows.userOf(goes));
         order.pop_back();
     }
     std::vector<Element> winners;
@@ -197,6 +201,9 @@ void ShowRounds::judgeRound(Show& show) {
         return;
     }
     _shows.tell(show, Element("fs.tl.ul").wrap("usr", std::move(out)));
+    // The clients have put the player somewhere in the lounge; all of them are told one spot, clear of the others.
+    if (Session* leaving = goes.empty() ? nullptr : _server.findPlayer(goes))
+        walkWithin(show, *leaving, LOUNGE);
     _shows.later(show, named * WINNER_SPACING + AFTER_WINNERS, [this](Show& next) { beginRound(next); });
 }
 
@@ -266,14 +273,18 @@ std::vector<std::string> ShowRounds::ranked(const Show& show, bool byTotals) con
 }
 
 void ShowRounds::walkOntoStage(Show& show, Session& player) {
-    // The host has a platform of its own, and those who are out stand in the lounge, where the clients put them.
+    walkWithin(show, player, RUNWAY);
+}
+
+void ShowRounds::walkWithin(Show& show, Session& player, const FloorArea& area) {
+    // The host has a platform of its own, where the clients put it.
     std::vector<Spot> others;
     for (const Session* other : _server.playersIn(show.room)) {
-        if (other != &player && other->name() != show.host && !show.eliminated.contains(other->name()))
+        if (other != &player && other->name() != show.host)
             others.push_back({other->x, other->y});
     }
-    const RoomInfo runway{show.room, player.x, player.y, {RUNWAY}};
-    _server.walk(player, RoomFloor(runway).clearSpot(
+    const RoomInfo floor{show.room, player.x, player.y, {area}};
+    _server.walk(player, RoomFloor(floor).clearSpot(
                              others, [this](int lowest, int highest) { return _server.random(lowest, highest); }));
 }
 

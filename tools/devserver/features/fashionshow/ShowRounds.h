@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devserver/Element.h"
+#include "devserver/WorldData.h"
 #include "devserver/features/fashionshow/Show.h"
 
 #include <string>
@@ -38,6 +39,8 @@ private:
     /// The score board: the contestants still in, by their points of the whole show, this round's included.
     void tellBoard(Show& show, bool roundCounted);
     void endShow(Show& show);
+    /// To a spot of that area clear of everyone but the host.
+    void walkWithin(Show& show, Session& player, const FloorArea& area);
 
     Element scoreElement(const std::string& name, const Show::Score& score, int place) const;
     std::vector<std::string> ranked(const Show& show, bool byTotals) const;
