@@ -65,11 +65,29 @@ std::optional<Spot> RoomFloor::freeSpot(const std::vector<Spot>& others,
                                         const std::function<int(int, int)>& random) const {
     std::vector<Spot> taken = others;
     taken.push_back(entry());
-    std::vector<Spot> free = spots();
-    std::erase_if(free, [&](Spot spot) { return !clearOf(spot, taken); });
-    if (free.empty())
+    return anyClearOf(spots(), taken, random);
+}
+
+Spot RoomFloor::clearSpot(const std::vector<Spot>& others, const std::function<int(int, int)>& random) const {
+    std::vector<Spot> columns = spots();
+    std::erase_if(columns, [this](Spot spot) {
+        return std::ranges::none_of(_room.floor, [spot](const FloorArea& area) {
+            return area.left <= spot.x && spot.x <= area.right && (spot.x - area.left) % SPACING_X == 0;
+        });
+    });
+    if (const std::optional<Spot> free = anyClearOf(columns, others, random))
+        return *free;
+    if (const std::optional<Spot> free = anyClearOf(spots(), others, random))
+        return *free;
+    return roomiest(spots(), others).value_or(entry());
+}
+
+std::optional<Spot> RoomFloor::anyClearOf(std::vector<Spot> spots, const std::vector<Spot>& taken,
+                                          const std::function<int(int, int)>& random) {
+    std::erase_if(spots, [&](Spot spot) { return !clearOf(spot, taken); });
+    if (spots.empty())
         return std::nullopt;
-    return free[random(0, static_cast<int>(free.size()) - 1)];
+    return spots[random(0, static_cast<int>(spots.size()) - 1)];
 }
 
 std::vector<Spot> RoomFloor::spots(bool entryColumn) const {

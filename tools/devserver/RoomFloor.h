@@ -25,9 +25,16 @@ public:
     /// A spot of the floor, chosen at random, that is clear of everyone and of the entry; none when there is no such
     /// spot. `random` gives a number from its first argument to its second, both included.
     std::optional<Spot> freeSpot(const std::vector<Spot>& others, const std::function<int(int, int)>& random) const;
+    /// A spot of the floor, chosen at random, that is clear of the others, whether or not it crowds the entry; on a
+    /// full floor, the spot farthest from the nearest of them. Spots an avatar's width apart from the floor's left edge
+    /// come first, so that as many fit as can.
+    Spot clearSpot(const std::vector<Spot>& others, const std::function<int(int, int)>& random) const;
 
 private:
     Spot entry() const { return {_room.x, _room.y}; }
+    /// None when there is none.
+    static std::optional<Spot> anyClearOf(std::vector<Spot> spots, const std::vector<Spot>& taken,
+                                          const std::function<int(int, int)>& random);
     /// The floor, sampled on a grid; only the entry's column of it, when asked.
     std::vector<Spot> spots(bool entryColumn = false) const;
 

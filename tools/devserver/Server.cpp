@@ -89,6 +89,13 @@ std::vector<Spot> Server::spotsIn(std::string_view room, const Session* except) 
     return spots;
 }
 
+void Server::walk(Session& player, Spot to) {
+    player.x = to.x;
+    player.y = to.y;
+    Element moved("rm.us.mv");
+    tellRoom(player.room, moved.with("un", player.name()).with("rn", player.room).with("x", to.x).with("y", to.y));
+}
+
 void Server::tellRoom(std::string_view room, const Element& message, const Session* except) const {
     const std::string text = message.toXml();
     for (Session* player : playersIn(room)) {

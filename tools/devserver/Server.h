@@ -70,6 +70,8 @@ public:
     std::vector<Session*> playersIn(std::string_view room) const;
     /// Where those in the room stand, or are walking to, but for `except`.
     std::vector<Spot> spotsIn(std::string_view room, const Session* except = nullptr) const;
+    /// Puts the player there, and tells everyone in its room, the player too, that it walks there.
+    void walk(Session& player, Spot to);
     /// Does nothing for the empty name.
     void tellRoom(std::string_view room, const Element& message, const Session* except = nullptr) const;
 

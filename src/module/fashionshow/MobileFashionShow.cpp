@@ -6,7 +6,6 @@
 #include "client/net/LorvaneClient.h"
 #include "common/EventType.h"
 #include "common/GlobalConst.h"
-#include "common/util/MathUtil.h"
 #include "display/DisplayConverter.h"
 #include "display/LoadedSprite.h"
 #include "display/UtilM.h"
@@ -174,9 +173,8 @@ void MobileFashionShow::onUserMoved(const std::string& user, const std::string&,
     Point target{static_cast<double>(x), static_cast<double>(y)};
     if (const auto record = avatar->user(); record && record->isRobot)
         target = ShowStage::landingArea(target);
-    if (const auto layer = screens::worldLayer(); layer && layer->moveBounds())
-        target =
-            MathUtil::findLastIntersectionBitmap(avatar->x(), avatar->y(), target.x, target.y, *layer->moveBounds());
+    if (const auto layer = screens::worldLayer())
+        target = layer->walkEnd({avatar->x(), avatar->y()}, target);
     world->setAvatarTargetPosition(target.x, target.y, user);
 }
 

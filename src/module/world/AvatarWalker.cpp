@@ -30,8 +30,13 @@ void AvatarWalker::listen(LorvaneClient& client) {
 }
 
 void AvatarWalker::onMoved(const std::string& userId, const std::string&, int x, int y) {
-    if (!_occupants.isOwn(userId))
-        walk(userId, Point{static_cast<double>(x), static_cast<double>(y)});
+    if (_occupants.isOwn(userId))
+        return;
+    // Another client may have sent the point that was touched, on a wall or in the sky; walk it as far as the floor
+    // goes, as the player's own walk is.
+    if (const auto avatar = _occupants.find(userId))
+        walk(*avatar, screens::worldLayer()->walkEnd({avatar->x(), avatar->y()},
+                                                     Point{static_cast<double>(x), static_cast<double>(y)}));
 }
 
 void AvatarWalker::walk(std::string_view userId, Point target) {

@@ -2,7 +2,6 @@
 
 #include "client/net/LorvaneClient.h"
 #include "common/GlobalConst.h"
-#include "common/util/MathUtil.h"
 #include "module/Screens.h"
 #include "module/world/AvatarWalker.h"
 #include "module/world/RoomOccupants.h"
@@ -86,11 +85,12 @@ void RoomTouch::walkTowards(const Touch& touch) {
         return;
 
     const Point touched{touch.position.x + room->scrollX(), touch.position.y};
-    // The server gets the point itself, even when it lies on a wall.
+    const Point target = room->walkEnd({own->x(), own->y()}, touched);
+    // The point on the floor, not the one touched: a client that does not clip the walk would take the avatar up a
+    // wall or into the sky.
     if (touch.began())
-        engine.client()->requestMoveUser(roundToInt(touched.x), roundToInt(touched.y));
-    _walker.walk(*own,
-                 MathUtil::findLastIntersectionBitmap(own->x(), own->y(), touched.x, touched.y, *room->moveBounds()));
+        engine.client()->requestMoveUser(roundToInt(target.x), roundToInt(target.y));
+    _walker.walk(*own, target);
 }
 
 void RoomTouch::reportPosition() {

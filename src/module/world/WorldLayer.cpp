@@ -1,5 +1,6 @@
 #include "module/world/WorldLayer.h"
 
+#include "common/util/MathUtil.h"
 #include "display/AssetRegistry.h"
 #include "display/DisplayConverter.h"
 #include "display/Symbols.h"
@@ -143,6 +144,11 @@ void WorldLayer::setScrollX(double offset) {
     _scrollX = offset;
     setClipRect(Rect{offset, 0, WINDOW_WIDTH, WINDOW_HEIGHT});
     setX(-offset);
+}
+
+Point WorldLayer::walkEnd(Point from, Point target) const {
+    return _moveBounds ? MathUtil::findLastIntersectionBitmap(from.x, from.y, target.x, target.y, *_moveBounds)
+                       : target;
 }
 
 void WorldLayer::sort() {

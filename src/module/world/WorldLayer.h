@@ -42,6 +42,9 @@ public:
     void setScrollX(double offset);
     /// The floor is where its alpha is not 0. Null before the first room.
     const Bitmap* moveBounds() const { return _moveBounds ? &*_moveBounds : nullptr; }
+    /// Where a straight walk from `from` towards `target` ends: at the edge of the floor when it would leave it. The
+    /// target itself before the first room.
+    Point walkEnd(Point from, Point target) const;
 
     /// Puts what stands further down the screen in front.
     void sort();

@@ -1,5 +1,7 @@
 #include "client/net/LorvaneClient.h"
+#include "module/Screens.h"
 #include "module/fashionshow/PoseHereIndicator.h"
+#include "module/world/WorldLayer.h"
 #include "platform/audio/Mixer.h"
 #include "platform/audio/Sound.h"
 #include "platform/gpu/Image.h"
@@ -88,11 +90,14 @@ protected:
         waitInRoom(GlobalConst::ROOM_GAMECENTER);
     }
 
-    /// Back in the world, others walk by the world's own rules, and nothing of the show is left.
+    /// Back in the world, others walk by the world's own rules, as far as its floor goes, and nothing of the show is
+    /// left.
     void expectTheWorldBack(StandIn::Player& walker, Point to) {
-        walker->walkTo(static_cast<int>(to.x), static_cast<int>(to.y));
         const std::string name = walker->name();
-        require(waitUntil([&] { return placeOf(name) == to; }, 10));
+        require(waitUntil([&] { return avatarOf(name) != nullptr; }, 10));
+        const Point end = screens::worldLayer()->walkEnd(placeOf(name), to);
+        walker->walkTo(static_cast<int>(to.x), static_cast<int>(to.y));
+        require(waitUntil([&] { return placeOf(name) == end; }, 10));
         EXPECT_THAT(showMusic(), IsEmpty());
         EXPECT_FALSE(sees("exitShowButton") || sees("poseMarker") || sees("stageTV"));
         EXPECT_TRUE(worldIsFree());

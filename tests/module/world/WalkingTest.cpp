@@ -5,6 +5,7 @@
 #include "shell/ScreenFactories.h"
 #include "support/journey/WorldJourney.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace vesko {
@@ -31,7 +32,7 @@ protected:
 
 TEST_F(Walking, ATapWalksAtAnEvenPaceAndTheEchoIsIgnored) {
     tap(731, 600);
-    EXPECT_THAT(takeMoves(), ElementsAre("731,600"));
+    EXPECT_THAT(takeMoves(), ElementsAre("730,600")) << "where the walk ends";
     wait(0.5);
     EXPECT_NEAR(placeOf("mia").x, 620, 5);
     EXPECT_TRUE(avatarOf("mia")->isMoving() && avatarOf("mia")->isFlip());
@@ -43,21 +44,28 @@ TEST_F(Walking, ATapWalksAtAnEvenPaceAndTheEchoIsIgnored) {
     EXPECT_FALSE(avatarOf("mia")->isFlip());
 }
 
-TEST_F(Walking, AWallStopsTheWalkButNotTheMessage) {
-    tap(500, 100);
-    wait(3);
-    EXPECT_THAT(takeMoves(), ElementsAre("500,100"));
+TEST_F(Walking, TheSkyAndTheWallStopTheWalkAndTheServerIsToldWhere) {
+    // Everyone else would otherwise see the avatar climb the building, or float in the sky.
     const Bitmap& floor = *screens::worldLayer()->moveBounds();
-    const int y = toInt(placeOf("mia").y);
-    EXPECT_GT(floor.alphaAt(500, y), 0);
-    EXPECT_EQ(floor.alphaAt(500, y - 1), 0);
+    for (const double y : {120.0, 300.0}) {
+        tap(500, y);
+        wait(3);
+        const Point stood = placeOf("mia");
+        EXPECT_EQ(stood.x, 500);
+        EXPECT_GT(floor.alphaAt(500, toInt(stood.y)), 0);
+        EXPECT_EQ(floor.alphaAt(500, toInt(stood.y) - 1), 0) << "at the edge of the floor";
+        EXPECT_THAT(takeMoves(), ElementsAre(fmt::format("500,{}", toInt(stood.y)))) << "a tap at y " << y;
+        tap(500, 600);
+        wait(3);
+        takeMoves();
+    }
 }
 
 TEST_F(Walking, AHeldFingerSteersAndReportsUntilItLifts) {
-    down(300, 600);
+    down(400, 600);
     move(701, 600);
     wait(2.1);
-    EXPECT_THAT(takeMoves(), ElementsAre("300,600", "700,600", "700,600"));
+    EXPECT_THAT(takeMoves(), ElementsAre("401,600", "700,600", "700,600"));
     up(701, 600);
     wait(2);
     EXPECT_THAT(takeMoves(), IsEmpty());
@@ -86,9 +94,9 @@ TEST_F(Walking, TheRoomScrollsInStepsAndTouchesFollowIt) {
     shot("scrolled");
 
     takeMoves();
-    tap(100, 600);
+    tap(150, 600);
     wait(5);
-    EXPECT_THAT(takeMoves(), ElementsAre("356,600"));
+    EXPECT_THAT(takeMoves(), ElementsAre("407,600"));
     EXPECT_EQ(scrollX(), 0);
 }
 
@@ -119,30 +127,41 @@ TEST_F(Walking, ATapOnAnAvatarOpensItsPhoneUnlessAFingerIsDown) {
 
     down(400, 650, 0);
     down(700, 550, 1);
-    EXPECT_THAT(takeMoves(), ElementsAre("400,650", "700,550"));
+    EXPECT_THAT(takeMoves(), ElementsAre("402,649", "698,550"));
     EXPECT_EQ(phone->shown.size(), 2);
 }
 
-TEST_F(Walking, OthersWalkUnclippedAndJumpWhileTheWorldIsInactive) {
+TEST_F(Walking, OthersWalkAsFarAsTheFloorGoesAndJumpWhileTheWorldIsInactive) {
+    // As a client sends where it was touched: on the sky above the Game Centre's door.
+    const Bitmap& floor = *screens::worldLayer()->moveBounds();
+    const auto onTheFloor = [&floor](Point place) { return floor.alphaAt(toInt(place.x), toInt(place.y)) > 0; };
     auto pip = meet("pip", {700, 600});
-    pip->walkTo(700, 140);
-    wait(1);
-    EXPECT_NEAR(placeOf("pip").y, 370, 12);
+    const double x = placeOf("pip").x;
+    pip->walkTo(toInt(x), 140);
+    wait(3);
+    EXPECT_EQ(placeOf("pip").x, x);
+    EXPECT_TRUE(onTheFloor(placeOf("pip")));
+    EXPECT_FALSE(onTheFloor(placeOf("pip") + Point{0, -1})) << "at the edge of the floor";
+
     engine().showLoading();
     pip->walkTo(300, 650);
     wait(0.1);
-    EXPECT_EQ(placeOf("pip"), (Point{300, 650}));
+    const Point jumped = placeOf("pip");
+    EXPECT_LT(distance(jumped, {300, 650}), 2.5) << "a pixel or two short of the point, as every walk on open floor";
     wait(2);
-    EXPECT_EQ(placeOf("pip"), (Point{300, 650}));
+    EXPECT_EQ(placeOf("pip"), jumped);
     EXPECT_FALSE(avatarOf("pip")->isMoving());
+    pip->walkTo(300, 100);
+    wait(0.1);
+    EXPECT_TRUE(onTheFloor(placeOf("pip"))) << "a jump ends on the floor too";
 
     pip->walkTo(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     wait(0.1);
     engine().hideLoading();
     pip->walkTo(std::numeric_limits<int>::max(), std::numeric_limits<int>::min());
-    wait(1.1);
+    wait(3);
     EXPECT_FALSE(picture().isEmpty());
-    EXPECT_LT(placeOf("pip").x, -2e9);
+    EXPECT_TRUE(onTheFloor(placeOf("pip")));
 }
 
 TEST_F(Walking, WhoeverStandsLowerIsDrawnInFront) {

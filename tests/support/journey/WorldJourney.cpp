@@ -99,8 +99,14 @@ void WorldJourney::chooseFirstTheme() {
 }
 
 StandIn::Player WorldJourney::meet(const std::string& name, Point place) {
-    StandIn::Player player = standIn.addPlayer(name, engine().currentRoom()->name.value_or(""));
-    player->walkTo(toInt(place.x), toInt(place.y));
+    // It arrives there: a walk from where the stand-in would put it may be stopped by the floor on the way.
+    const std::string roomName = engine().currentRoom()->name.value_or("");
+    devserver::RoomInfo& room = standIn.world().rooms.at(roomName);
+    const int x = toInt(place.x);
+    const int y = toInt(place.y);
+    const std::vector<devserver::FloorArea> floor = std::exchange(room.floor, {{x, y, x, y}});
+    StandIn::Player player = standIn.addPlayer(name, roomName);
+    room.floor = floor;
     require(waitUntil([&] {
         const auto avatar = avatarOf(name);
         return avatar && avatar->loaded() && placeOf(name) == place;

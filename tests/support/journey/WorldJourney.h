@@ -47,7 +47,7 @@ protected:
     /// As the host, waits for the round's themes and chooses the first one offered.
     void chooseFirstTheme();
 
-    /// A scripted player joins the current room, and is waited for until it stands at that point of the room.
+    /// A scripted player joins the current room at that point of it, and is waited for until it is shown there.
     StandIn::Player meet(const std::string& name, Point place = {700, 600});
 
     static IVeskoEngine& engine() { return VeskoEngine::i(); }

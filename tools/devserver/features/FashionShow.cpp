@@ -24,6 +24,11 @@ std::string partyType(const Element& request) {
     return request.attribute("as1", "fashion-show-studio-party");
 }
 
+/// One of the show's own scripted players, whom no client plays.
+bool isCast(const Show& show, const Session& session) {
+    return std::ranges::any_of(show.scripted, [&session](const auto& player) { return player.get() == &session; });
+}
+
 } // namespace
 
 FashionShow::FashionShow(Server& server) : Feature(server), _settings(server.world().section("fashionshow")) {
@@ -121,6 +126,11 @@ void FashionShow::sendRecord(Session& session, const Element& request) {
     session.send(Element("fs.gt.cfs").wrap("fsp", record(*show)));
     if (!first)
         return;
+
+    // A client has arrived where it was let in, which may be where another contestant stands; from now on it walks
+    // where the show tells it.
+    if (_shows.isPlayingIn(*show, session.name()) && !isCast(*show, session))
+        _rounds.walkOntoStage(*show, session);
 
     if (show->host == session.name() && !show->hostScripted) {
         std::vector<std::string> guests = _settings.child("guests").words("contestants");
@@ -227,12 +237,8 @@ void FashionShow::onRoomJoined(Session& session) {
 
 void FashionShow::onArrival(Show& show, Session& session) {
     // Scripted contestants spread out over the stage, where a player would have walked.
-    if (session.isScripted() && session.name() != show.host) {
-        for (const auto& player : show.scripted) {
-            if (player.get() == &session)
-                _rounds.walkOntoStage(*player);
-        }
-    }
+    if (session.name() != show.host && isCast(show, session))
+        _rounds.walkOntoStage(show, session);
     Element update("fs.evt.usr.up");
     update.with("oc", static_cast<int>(_server.playersIn(show.room).size())).with("mx", MOST_PLAYERS);
     _shows.tell(show, update.wrap("usr", session.toElement()));

@@ -59,12 +59,7 @@ void Rooms::listUsers(Session& session, const Element& request) {
 }
 
 void Rooms::move(Session& session, const Element& request) {
-    session.x = request.number("x");
-    session.y = request.number("y");
-
-    Element moved("rm.us.mv");
-    moved.with("un", session.name()).with("rn", session.room).with("x", session.x).with("y", session.y);
-    _server.tellRoom(session.room, moved);
+    _server.walk(session, {request.number("x"), request.number("y")});
 }
 
 void Rooms::chat(Session& session, const Element& request) {

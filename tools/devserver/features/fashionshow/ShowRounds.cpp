@@ -1,5 +1,6 @@
 #include "devserver/features/fashionshow/ShowRounds.h"
 
+#include "devserver/RoomFloor.h"
 #include "devserver/Server.h"
 #include "devserver/features/fashionshow/OpenShows.h"
 
@@ -15,11 +16,13 @@ constexpr int FINALISTS = 2;
 constexpr int WINNERS_SHOWN = 3;
 /// The final names its winner alone; the standings tell the rest.
 constexpr int FINAL_WINNERS_SHOWN = 1;
-/// Where the client asks for poses: the front of the stage.
-constexpr int FLOOR_LEFT = 218;
-constexpr int FLOOR_RIGHT = 842;
-constexpr int FLOOR_TOP = 550;
-constexpr int FLOOR_BOTTOM = 610;
+/// The front of the runway, where the client asks for poses. Whoever stands there hides no name of those at the back of
+/// the lounge, where those who are out stand.
+constexpr FloorArea RUNWAY{218, 580, 842, 610};
+constexpr FloorArea LOUNGE{340, 410, 675, 410};
+/// As many as the host's theme panel has buttons: ten, and five for the pairs of round 2.
+constexpr std::size_t THEMES_OFFERED = 10;
+constexpr std::size_t PAIRS_OFFERED = 5;
 
 // The phases, in seconds.
 constexpr double SCRIPTED_CHOICE = 4;
@@ -72,9 +75,10 @@ void ShowRounds::beginRound(Show& show) {
 void ShowRounds::offerThemes(Show& show) {
     // Round 2 offers pairs of themes, whose names the client splits at "/".
     const std::string kind = show.round == 1 ? "theme" : "pair";
+    const std::size_t offered = show.round == 1 ? THEMES_OFFERED : PAIRS_OFFERED;
     show.themes.clear();
     for (const Element& row : _settings.children()) {
-        if (row.tag() != kind)
+        if (row.tag() != kind || show.themes.size() == offered)
             continue;
         Element theme("tme");
         theme.with("id", row.number("id")).with("nme", row.attribute("name")).with("bc", 0).with("gc", 0);
@@ -151,7 +155,7 @@ void ShowRounds::scriptedPoses(Show& show) {
         const std::string name = player->name();
         if (name == show.host || !_shows.isPlayingIn(show, name))
             continue;
-        walkOntoStage(*player);
+        walkOntoStage(show, *player);
         _shows.later(show, _server.random(3, 6), [this, player, name](Show& posing) {
             player->emote(_server.random(0, 3));
             posing.scores[name].poses += _server.random(5, 25);
@@ -168,7 +172,16 @@ void ShowRounds::judgeRound(Show& show) {
     tellBoard(show, true);
 
     const bool final = show.round == FINAL_ROUND;
-    const std::vector<std::string> order = ranked(show, final);
+    std::vector<std::string> order = ranked(show, final);
+    // The lowest of a round before the final goes out while more than two are left, and is no winner of it.
+    std::vector<Element> out;
+    std::string goes;
+    if (!final && static_cast<int>(order.size()) > FINALISTS) {
+        goes = order.back();
+        show.eliminated.insert(goes);
+        out.push_back(_shows.userOf(goes));
+        order.pop_back();
+    }
     std::vector<Element> winners;
     for (const std::string& name : order) {
         if (static_cast<int>(winners.size()) == (final ? FINAL_WINNERS_SHOWN : WINNERS_SHOWN))
@@ -187,12 +200,10 @@ void ShowRounds::judgeRound(Show& show) {
         endShow(show);
         return;
     }
-    std::vector<Element> out;
-    if (static_cast<int>(order.size()) > FINALISTS) {
-        show.eliminated.insert(order.back());
-        out.push_back(_shows.userOf(order.back()));
-    }
     _shows.tell(show, Element("fs.tl.ul").wrap("usr", std::move(out)));
+    // The clients have put the player somewhere in the lounge; all of them are told one spot, clear of the others.
+    if (Session* leaving = goes.empty() ? nullptr : _server.findPlayer(goes))
+        walkWithin(show, *leaving, LOUNGE);
     _shows.later(show, named * WINNER_SPACING + AFTER_WINNERS, [this](Show& next) { beginRound(next); });
 }
 
@@ -261,8 +272,20 @@ std::vector<std::string> ShowRounds::ranked(const Show& show, bool byTotals) con
     return names;
 }
 
-void ShowRounds::walkOntoStage(ScriptedPlayer& player) {
-    player.walkTo(_server.random(FLOOR_LEFT, FLOOR_RIGHT), _server.random(FLOOR_TOP, FLOOR_BOTTOM));
+void ShowRounds::walkOntoStage(Show& show, Session& player) {
+    walkWithin(show, player, RUNWAY);
+}
+
+void ShowRounds::walkWithin(Show& show, Session& player, const FloorArea& area) {
+    // The host has a platform of its own, where the clients put it.
+    std::vector<Spot> others;
+    for (const Session* other : _server.playersIn(show.room)) {
+        if (other != &player && other->name() != show.host)
+            others.push_back({other->x, other->y});
+    }
+    const RoomInfo floor{show.room, player.x, player.y, {area}};
+    _server.walk(player, RoomFloor(floor).clearSpot(
+                             others, [this](int lowest, int highest) { return _server.random(lowest, highest); }));
 }
 
 } // namespace vesko::devserver

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devserver/Element.h"
+#include "devserver/WorldData.h"
 #include "devserver/features/fashionshow/Show.h"
 
 #include <string>
@@ -9,8 +10,8 @@
 namespace vesko::devserver {
 
 class OpenShows;
-class ScriptedPlayer;
 class Server;
+class Session;
 
 /// The rounds of a show that has started: two rounds of choosing a theme, dressing up and posing, then a final with
 /// models, each judged, and the standings at the end. Scripted players choose, pose and score where no client does.
@@ -23,8 +24,10 @@ public:
     void beginRound(Show& show);
     /// Dressing up follows, once the client has typed the theme out.
     void themeChosen(Show& show, const Element& theme);
-    /// To a spot at the front of the stage, where the client asks for poses.
-    void walkOntoStage(ScriptedPlayer& player);
+    /// To a spot at the front of the stage, where the client asks for poses, clear of the other contestants and their
+    /// name plates. Everyone in the show's room is told, the player too: in a show, a client walks its own avatar
+    /// where it is told.
+    void walkOntoStage(Show& show, Session& player);
 
 private:
     void offerThemes(Show& show);
@@ -36,6 +39,8 @@ private:
     /// The score board: the contestants still in, by their points of the whole show, this round's included.
     void tellBoard(Show& show, bool roundCounted);
     void endShow(Show& show);
+    /// To a spot of that area clear of everyone but the host.
+    void walkWithin(Show& show, Session& player, const FloorArea& area);
 
     Element scoreElement(const std::string& name, const Show::Score& score, int place) const;
     std::vector<std::string> ranked(const Show& show, bool byTotals) const;
