@@ -28,8 +28,8 @@ protected:
         _print = print;
     }
 
-    /// Through a login into a room, where the player walks, another player walks and talks, the player chats and
-    /// taps an avatar.
+    /// Through a login into a room, where the player walks, another player walks and talks, the player chats,
+    /// taps an avatar, and opens and closes the settings over the turning wheel of the cover.
     void goFromTheLandingPageThroughARoom() {
         openLandingPage();
         wait(2);
@@ -45,6 +45,12 @@ protected:
         wait(1);
         tap(400, 590);
         wait(3);
+        tap("btnSetting");
+        require(waitFor("btn_save", 3));
+        wait(1);
+        tap("btn_cancel");
+        require(waitUntilGone("btn_save"));
+        wait(1);
     }
 
     int frames = 0;
@@ -95,6 +101,7 @@ TEST_F(UnchangedFrames, AFrameDrawnOnlyWhereItChangedIsTheWholeFrame) {
     constexpr int COMPARED_EVERY = 4;
     int changedFrames = 0;
     int drawnInPart = 0;
+    int hiddenWhileTheSettingsShow = 0;
     Runtime::Look last;
     driver.setAfterFrame([&] {
         if (runtime().look() == last)
@@ -105,6 +112,7 @@ TEST_F(UnchangedFrames, AFrameDrawnOnlyWhereItChangedIsTheWholeFrame) {
         const auto area = [](const IntRect& box) { return box.width * box.height; };
         const int redrawnArea = std::transform_reduce(redrawn.begin(), redrawn.end(), 0, std::plus{}, area);
         drawnInPart += redrawnArea < Runtime::STAGE_WIDTH * Runtime::STAGE_HEIGHT / 4 ? 1 : 0;
+        hiddenWhileTheSettingsShow += redrawn.empty() && sees("btn_save") ? 1 : 0;
         if (++changedFrames % COMPARED_EVERY != 0)
             return;
         const auto inPart = runtime().capture();
@@ -116,6 +124,8 @@ TEST_F(UnchangedFrames, AFrameDrawnOnlyWhereItChangedIsTheWholeFrame) {
     goFromTheLandingPageThroughARoom();
 
     EXPECT_GT(drawnInPart, changedFrames / 2) << "most changes are small";
+    // The wheel turns every frame beneath the settings, which hide it.
+    EXPECT_GT(hiddenWhileTheSettingsShow, 30);
 }
 
 } // namespace

@@ -36,6 +36,8 @@ constexpr std::size_t LOOK_AHEAD = 32;
 
 /// More boxes of change than this are united.
 constexpr std::size_t MOST_CHANGED_AREAS = 4;
+/// A box that opaque pictures would hide only in more pieces than this is drawn.
+constexpr std::size_t MOST_HIDDEN_PIECES = 8;
 
 /// The renderer that drew the last frame onto the screen.
 std::uint64_t renderers = 0;
@@ -78,6 +80,75 @@ private:
     static std::int64_t size(const IntRect& box) { return std::int64_t{box.width} * box.height; }
 
     std::vector<IntRect> _areas;
+};
+
+/// The parts of `box` outside `hole`.
+void addOutside(const IntRect& box, const IntRect& hole, std::vector<IntRect>& pieces) {
+    const auto add = [&](int left, int top, int right, int bottom) {
+        if (const IntRect piece = IntRect::fromEdges(left, top, right, bottom); !piece.empty())
+            pieces.push_back(piece);
+    };
+    add(box.x, box.y, box.right(), hole.y);
+    add(box.x, hole.bottom(), box.right(), box.bottom());
+    add(box.x, hole.y, hole.x, hole.bottom());
+    add(hole.right(), hole.y, box.right(), hole.bottom());
+}
+
+/// Where a quad of `texture` puts opaque pixels, as far as can be told: inside its corners and its clip, if it stands
+/// upright, unfaded and blended over what lies beneath, wherever it shows opaque texels.
+class OpaqueQuad {
+public:
+    OpaqueQuad(const TextureBase& texture, const IntRect& clip, const Batch::Corners& corners)
+        : _texture(texture), _topLeft(corners[0]), _bottomRight(corners[3]) {
+        const bool upright = corners[0].y == corners[1].y && corners[2].y == corners[3].y &&
+                             corners[0].x == corners[2].x && corners[1].x == corners[3].x &&
+                             corners[0].v == corners[1].v && corners[2].v == corners[3].v &&
+                             corners[0].u == corners[2].u && corners[1].u == corners[3].u;
+        // The colour matrix leaves alpha alone, and a flat shape keeps its picture's alpha; adding light keeps none.
+        const bool unfaded = std::ranges::all_of(
+            corners, [](const Batch::Vertex& corner) { return corner.color[3] == 0xFF && corner.mode[1] == 0; });
+        if (!upright || !unfaded || texture.width() == 0 || texture.height() == 0)
+            return;
+        const auto [left, right] = std::minmax({_topLeft.x, _bottomRight.x});
+        const auto [top, bottom] = std::minmax({_topLeft.y, _bottomRight.y});
+        // Whole pixels inside, whose centres lie well within the corners.
+        _filled = IntRect::fromEdges(static_cast<int>(std::ceil(left)), static_cast<int>(std::ceil(top)),
+                                     static_cast<int>(std::floor(right)), static_cast<int>(std::floor(bottom)))
+                      .intersection(clip);
+        // Smaller mipmaps mix texels from further away; a picture shown at its size or larger uses none of them.
+        const double across = std::abs((_bottomRight.u - _topLeft.u) * texture.width() / (right - left));
+        const double down = std::abs((_bottomRight.v - _topLeft.v) * texture.height() / (bottom - top));
+        if (texture.mipmaps() && std::max(across, down) > 1)
+            _filled = {};
+    }
+
+    /// The part of `area` that it fills.
+    IntRect filled(const IntRect& area) const { return _filled.intersection(area); }
+
+    /// Every pixel of `area`, which it fills, comes out opaque.
+    bool opaqueOver(const IntRect& area) const {
+        const auto texels = [](double from, double to, double fromPoint, double toPoint, int first, int end, int size) {
+            // The texture's points at the first and the last pixel's centre, in texels.
+            const auto at = [&](double pixel) {
+                return (fromPoint + (pixel + 0.5 - from) / (to - from) * (toPoint - fromPoint)) * size;
+            };
+            const auto [low, high] = std::minmax({at(first), at(end - 1)});
+            // Smoothing reads the texel beside a point too; one more on each side allows for rounding.
+            return std::pair{std::clamp(static_cast<int>(std::floor(low - 0.5)) - 1, 0, size - 1),
+                             std::clamp(static_cast<int>(std::floor(high - 0.5)) + 3, 1, size)};
+        };
+        const auto [left, right] =
+            texels(_topLeft.x, _bottomRight.x, _topLeft.u, _bottomRight.u, area.x, area.right(), _texture.width());
+        const auto [top, bottom] =
+            texels(_topLeft.y, _bottomRight.y, _topLeft.v, _bottomRight.v, area.y, area.bottom(), _texture.height());
+        return _texture.opaqueOver(IntRect::fromEdges(left, top, right, bottom));
+    }
+
+private:
+    const TextureBase& _texture;
+    Batch::Vertex _topLeft;
+    Batch::Vertex _bottomRight;
+    IntRect _filled;
 };
 
 constexpr std::uint64_t FINGERPRINT_START = 0xcbf29ce484222325;
@@ -153,9 +224,13 @@ std::vector<IntRect> Renderer::changedAreas() const {
     ChangedAreas areas;
     const std::span<const DrawnQuad> previous(_lastQuads);
     const std::span<const DrawnQuad> now(_quads);
-    const auto changed = [&](std::span<const DrawnQuad> quads) {
-        for (const DrawnQuad& quad : quads)
+    // What each change touched, and the first quad of this frame that comes after it in both frames.
+    std::vector<std::pair<IntRect, std::size_t>> changes;
+    const auto changed = [&](std::span<const DrawnQuad> quads, std::size_t hiddenFrom) {
+        for (const DrawnQuad& quad : quads) {
             areas.add(quad.pixels);
+            changes.emplace_back(quad.pixels, hiddenFrom);
+        }
     };
     // How many quads of `quads` from `from` on come before `look`, if it comes soon.
     const auto before = [](std::span<const DrawnQuad> quads, std::size_t from, const DrawnQuad::Look& look) {
@@ -177,19 +252,52 @@ std::vector<IntRect> Renderer::changedAreas() const {
         const std::size_t gone = before(previous, last, now[next].look);
         const std::size_t come = before(now, next, previous[last].look);
         if (gone != 0 && (come == 0 || gone <= come)) {
-            changed(previous.subspan(last, gone));
+            changed(previous.subspan(last, gone), next);
             last += gone;
         } else if (come != 0) {
-            changed(now.subspan(next, come));
+            changed(now.subspan(next, come), next + come);
             next += come;
         } else {
-            changed(previous.subspan(last++, 1));
-            changed(now.subspan(next++, 1));
+            changed(previous.subspan(last++, 1), next + 1);
+            changed(now.subspan(next, 1), next + 1);
+            ++next;
         }
     }
-    changed(previous.subspan(last));
-    changed(now.subspan(next));
-    return areas.within(frame);
+    changed(previous.subspan(last), now.size());
+    changed(now.subspan(next), now.size());
+
+    // A pixel under opaque quads that both frames draw after all that changed there keeps its colour too.
+    std::vector<IntRect> shown = areas.within(frame);
+    std::erase_if(shown, [&](const IntRect& box) {
+        std::size_t from = 0;
+        for (const auto& [pixels, hiddenFrom] : changes) {
+            if (pixels.intersects(box))
+                from = std::max(from, hiddenFrom);
+        }
+        return from < now.size() && hidden(box, from);
+    });
+    return shown;
+}
+
+bool Renderer::hidden(const IntRect& box, std::size_t from) const {
+    std::vector<IntRect> open{box};
+    for (std::size_t index = _quads.size(); index-- > from && !open.empty();) {
+        const DrawnQuad& quad = _quads[index];
+        if (!quad.texture || !quad.pixels.intersects(box))
+            continue;
+        const OpaqueQuad opaque(*quad.texture, quad.look.clip, quad.look.corners);
+        std::vector<IntRect> left;
+        for (const IntRect& piece : open) {
+            if (const IntRect covered = opaque.filled(piece); !covered.empty() && opaque.opaqueOver(covered))
+                addOutside(piece, covered, left);
+            else
+                left.push_back(piece);
+        }
+        if (left.size() > MOST_HIDDEN_PIECES)
+            return false;
+        open = std::move(left);
+    }
+    return open.empty();
 }
 
 void Renderer::drawArea(const IntRect& area) {

@@ -131,8 +131,11 @@ private:
     bool drawKeptGlow(TextField& text, const GlowFilter& glow);
     void addQuad(const Texture& texture, const Rect& area, std::uint32_t tint);
     void keepQuad(DrawnQuad::Look look, TextureBase* texture, const Batch::Picture& kept);
-    /// Where this frame differs from the last, in a few boxes; the whole frame when that is not known.
+    /// Where this frame differs from the last, in a few boxes; the whole frame when that is not known. A box that
+    /// opaque pixels of this frame hide is left out.
     std::vector<IntRect> changedAreas() const;
+    /// Every pixel of `box` is drawn over with opaque pixels by the quads of this frame from `from` on.
+    bool hidden(const IntRect& box, std::size_t from) const;
     void drawArea(const IntRect& area);
 
     void addToFingerprint(const void* data, std::size_t size);

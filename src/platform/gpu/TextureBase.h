@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/bitmap/Bitmap.h"
+#include "platform/gpu/OpaqueRuns.h"
 
 #include <functional>
 #include <memory>
@@ -31,6 +32,9 @@ public:
     const Bitmap& pixels(Bitmap& scratch) const;
     /// The pixels when they are held in memory; null for a compiled-in file, which is decoded only to be shown.
     const Bitmap* heldPixels() const;
+    /// Every pixel of `area` is opaque, so that whatever is drawn of it hides what lies beneath. False for pixels that
+    /// are still to be painted, which are not known. Worked out on the first question about each revision.
+    bool opaqueOver(const IntRect& area) const;
 
     void replace(const Bitmap& bitmap);
     void free();
@@ -56,6 +60,9 @@ private:
     int _revision = 0;
     std::uint64_t _serial;
     bool _freed = false;
+    /// Of the revision `_opaqueRevision`.
+    mutable std::shared_ptr<const OpaqueRuns> _opaque;
+    mutable int _opaqueRevision = 0;
 };
 
 } // namespace vesko

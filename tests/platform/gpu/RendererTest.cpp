@@ -24,6 +24,14 @@ Bitmap twoHalves(int width, int height) {
     return bitmap;
 }
 
+/// The stage drawn by a renderer of its own, on its last frame or whole.
+Bitmap drawStage(Renderer& renderer, bool onLastFrame) {
+    renderer.beginFrame(runtime().stage(), Runtime::STAGE_WIDTH, Runtime::STAGE_HEIGHT, onLastFrame);
+    renderer.drawObject(runtime().stage());
+    renderer.endFrame();
+    return renderer.readPixels();
+}
+
 TEST_F(Rendering, BlendsTintsAndFilters) {
     struct Case {
         const char* name;
@@ -268,12 +276,7 @@ TEST_F(Rendering, OnItsLastFrameOnlyWhatChangedIsDrawnAgainWithTheSamePixels) {
     picture();
 
     Renderer renderer;
-    const auto frame = [&](bool onLastFrame) {
-        renderer.beginFrame(stage(), Runtime::STAGE_WIDTH, Runtime::STAGE_HEIGHT, onLastFrame);
-        renderer.drawObject(stage());
-        renderer.endFrame();
-        return renderer.readPixels();
-    };
+    const auto frame = [&](bool onLastFrame) { return drawStage(renderer, onLastFrame); };
     const IntRect whole{0, 0, Runtime::STAGE_WIDTH, Runtime::STAGE_HEIGHT};
     struct Case {
         const char* name;
@@ -330,6 +333,70 @@ TEST_F(Rendering, OnItsLastFrameOnlyWhatChangedIsDrawnAgainWithTheSamePixels) {
             EXPECT_EQ(redrawn, *each.redrawn) << each.name;
         else
             EXPECT_TRUE(!redrawn.empty() && redrawn.size() <= 4 && redrawn != std::vector{whole}) << each.name;
+    }
+}
+
+TEST_F(Rendering, AChangeUnderOpaquePixelsDrawnAfterItIsNotDrawnAndTheFrameStaysWhole) {
+    stage().addNew<Image>(Texture::fromBitmap(twoHalves(1024, 768)));
+    // A wheel that turns in the middle, as beneath a dialog.
+    const auto wheel = stage().addNew<Sprite>();
+    wheel->setPosition(512, 384);
+    wheel->addNew<Image>(plainTexture(40, 40, 0xFF00FF00))->setPosition(-20, -20);
+    // A panel of 300 by 200, opaque but for two clear corners.
+    Bitmap panelPixels(300, 200, 0xFFFFFFEE);
+    panelPixels.fillRect({0, 0, 24, 24}, 0);
+    panelPixels.fillRect({276, 176, 24, 24}, 0);
+    const auto opaque = Texture::fromBitmap(panelPixels);
+    const auto translucent = plainTexture(300, 200, 0xC0FFFFEE);
+    const auto halfOpaque = plainTexture(150, 200, 0xFF2020FF);
+    const auto panel = stage().addNew<Sprite>();
+    picture();
+
+    Renderer renderer;
+    const auto frame = [&](bool onLastFrame) { return drawStage(renderer, onLastFrame); };
+    const auto show = [&](const std::shared_ptr<Texture>& texture, double x, double y) {
+        const auto image = panel->addNew<Image>(texture);
+        image->setPosition(x, y);
+        return image;
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> cover;
+        bool drawn;
+    };
+    const std::vector<Case> cases{
+        {"opaque", [&] { show(opaque, 362, 284); }, false},
+        {"of two opaque halves", [&] { show(halfOpaque, 362, 284), show(halfOpaque, 512, 284); }, false},
+        {"opaque and stretched, in grey",
+         [&] {
+             const auto image = show(opaque, 400, 300);
+             image->setScale(1.5);
+             image->setFilter(ColorMatrixFilter::saturation(-1));
+         },
+         false},
+        {"opaque but faded", [&] { show(opaque, 362, 284)->setAlpha(0.99); }, true},
+        {"translucent", [&] { show(translucent, 362, 284); }, true},
+        {"opaque but adding its light", [&] { show(opaque, 362, 284)->setAdditive(true); }, true},
+        {"over part of it", [&] { show(opaque, 362, 384); }, true},
+        {"with a clear corner over it", [&] { show(opaque, 480, 350); }, true},
+        {"turned a little", [&] { show(opaque, 362, 284)->setRotation(0.01); }, true},
+        {"beneath it", [&] { stage().setChildIndex(panel.get(), 1), show(opaque, 362, 284); }, true},
+    };
+    for (const Case& each : cases) {
+        panel->removeChildren();
+        stage().setChildIndex(panel.get(), stage().numChildren() - 1);
+        each.cover();
+        frame(false);
+        wheel->setRotation(wheel->rotation() + 0.3);
+        const Bitmap kept = frame(true);
+        EXPECT_EQ(!renderer.redrawn().empty(), each.drawn) << each.name;
+        EXPECT_TRUE(kept == frame(false)) << each.name;
+
+        // The turns that it missed show as soon as the cover goes.
+        wheel->setRotation(wheel->rotation() + 0.3);
+        frame(true);
+        panel->removeChildren();
+        EXPECT_TRUE(frame(true) == frame(false)) << each.name << ", uncovered";
     }
 }
 
