@@ -88,7 +88,7 @@ void WorldJourney::startHostedShow() {
 void WorldJourney::chooseFirstTheme() {
     require(waitFor("themeSelectionPanel", 120));
     wait(0.5);
-    for (const auto& child : find<Sprite>("themeSelectionPanel")->children()) {
+    for (const auto& child : reach<Sprite>("themeSelectionPanel")->children()) {
         if (child->visible() && child->touchable() && child->hasEventListener(DisplayEvent::TOUCH)) {
             tap(child->stageBounds().center().x, child->stageBounds().center().y);
             require(waitUntilGone("themeSelectionPanel"));
@@ -99,7 +99,10 @@ void WorldJourney::chooseFirstTheme() {
 }
 
 StandIn::Player WorldJourney::meet(const std::string& name, Point place) {
-    StandIn::Player player = standIn.addPlayer(name, engine().currentRoom()->name.value_or(""));
+    const auto room = engine().currentRoom();
+    if (!room)
+        cannotGoOn("the player is in no room to meet " + name + " in");
+    StandIn::Player player = standIn.addPlayer(name, room->name.value_or(""));
     player->walkTo(toInt(place.x), toInt(place.y));
     require(waitUntil([&] {
         const auto avatar = avatarOf(name);
