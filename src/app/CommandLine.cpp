@@ -4,8 +4,11 @@
 #include "platform/bitmap/Bitmap.h"
 #include "platform/core/Number.h"
 #include "platform/core/Text.h"
+#include "platform/core/Utf8.h"
 #include "platform/io/Folder.h"
 #include "platform/net/Address.h"
+#include "platform/net/HostName.h"
+#include "platform/net/Http.h"
 
 #include <CLI/App.hpp>
 #include <CLI/Config.hpp>
@@ -19,42 +22,24 @@ namespace {
 constexpr int MOST_LOGIN_HOSTS = 2;
 constexpr int SMALLEST_WINDOW_SIDE = 64;
 
-constexpr std::size_t LONGEST_HOST = 253;
-constexpr std::size_t LONGEST_LABEL = 63;
-constexpr std::size_t LONGEST_IPV6 = 45;
 constexpr std::size_t LONGEST_QUOTE = 40;
 constexpr std::string_view PROBE = ".vesko-probe";
+constexpr std::size_t LONGEST_SIDE_DIGITS = 5;
 
-bool isAlphanumeric(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-}
-
-/// Labels of letters, digits and inner hyphens between dots, as in a name or an IPv4 address.
-bool isHostName(std::string_view host) {
-    if (host.empty() || host.size() > LONGEST_HOST)
-        return false;
-    return std::ranges::all_of(split(host, "."), [](std::string_view label) {
-        return !label.empty() && label.size() <= LONGEST_LABEL && label.front() != '-' && label.back() != '-' &&
-               std::ranges::all_of(label, [](char c) { return isAlphanumeric(c) || c == '-'; });
-    });
-}
-
-/// Without brackets, and so with at least two colons, which no name with a port has.
-bool isIpv6Address(std::string_view host) {
-    const auto isPart = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) || c == ':' || c == '.'; };
-    return host.size() <= LONGEST_IPV6 && std::ranges::count(host, ':') >= 2 && std::ranges::all_of(host, isPart);
-}
-
-/// Enough of an option's value to recognise it, with what cannot be printed shown as "?".
+/// Enough of an option's value to recognise it, in characters, with the control characters that could move the
+/// cursor, end the line or start an escape sequence shown as "?".
 std::string shownValue(std::string_view text) {
-    std::string shown;
-    for (const char c : text.substr(0, LONGEST_QUOTE))
-        shown += static_cast<unsigned char>(c) < ' ' || c == 0x7F ? '?' : c;
-    return fmt::format("'{}{}'", shown, text.size() > LONGEST_QUOTE ? "..." : "");
+    constexpr std::size_t LONGEST_CHARACTER = 4;
+    std::u32string shown = utf8::decode(text.substr(0, LONGEST_QUOTE * LONGEST_CHARACTER));
+    const bool cut = shown.size() > LONGEST_QUOTE || text.size() > LONGEST_QUOTE * LONGEST_CHARACTER;
+    shown.resize(std::min(shown.size(), LONGEST_QUOTE));
+    std::ranges::replace_if(
+        shown, [](char32_t c) { return c < U' ' || (c >= 0x7F && c <= 0x9F); }, U'?');
+    return fmt::format("'{}{}'", utf8::encode(shown), cut ? "..." : "");
 }
 
 std::string checkHost(const std::string& host) {
-    return isHostName(host) || isIpv6Address(host) ? "" : fmt::format("{} is not a host name", shownValue(host));
+    return isHostName(host) ? "" : fmt::format("{} is not a host name", shownValue(host));
 }
 
 /// The folder is made if it is not there, and a file is written into it and taken away again.
@@ -64,10 +49,33 @@ std::string checkDataDir(const std::string& path) {
     return writable ? "" : fmt::format("{} is not a folder that can be written to", shownValue(path));
 }
 
+/// Digits alone: no sign, point, exponent or space.
 std::optional<int> readWindowSide(std::string_view text) {
+    if (text.empty() || text.size() > LONGEST_SIDE_DIGITS || text.find_first_not_of("0123456789") != text.npos)
+        return std::nullopt;
     const int side = toInt(text);
-    const bool sound = side == toNumber(text) && side >= SMALLEST_WINDOW_SIDE && side <= Bitmap::MAX_SIDE;
-    return sound ? std::optional(side) : std::nullopt;
+    return side >= SMALLEST_WINDOW_SIDE && side <= Bitmap::MAX_SIDE ? std::optional(side) : std::nullopt;
+}
+
+/// A base that paths are added to, so without a query or a fragment, and that a download can reach.
+bool isBaseAddress(const std::string& text) {
+    const Address address(text);
+    return text.find_first_of("?#") == text.npos && Http::canFetch(address);
+}
+
+/// What CLI11 tells of an error may hold what was typed; each argument that it did not expect is shown as a value is.
+std::string errorLine(const CLI::ParseError& error, const std::vector<std::string>& unexpected) {
+    std::string line = error.what();
+    if (dynamic_cast<const CLI::ExtrasError*>(&error)) {
+        std::vector<std::string> shown;
+        for (const std::string& argument : unexpected)
+            shown.push_back(shownValue(argument));
+        line = fmt::format("{} not expected: {}", shown.size() > 1 ? "these arguments were" : "this argument was",
+                           join(shown, " "));
+    }
+    std::ranges::replace_if(
+        line, [](unsigned char c) { return c < ' ' || c == 0x7F; }, '?');
+    return line;
 }
 
 } // namespace
@@ -104,7 +112,7 @@ void CommandLine::addPositive(std::string option, std::string help, double& valu
     const auto read = [option, &value](const std::string& text) {
         value = toNumber(text);
         if (!std::isfinite(value) || value <= 0)
-            throw CLI::ValidationError(option, fmt::format("'{}' is not a number above 0", text));
+            throw CLI::ValidationError(option, fmt::format("{} is not a number above 0", shownValue(text)));
     };
     _parser->add_option_function<std::string>(std::move(option), read, std::move(help))->option_text("N");
 }
@@ -116,7 +124,7 @@ std::optional<int> CommandLine::parse(int argc, const char* const* argv, std::os
     } catch (const CLI::Success& answer) {
         return _parser->exit(answer, output, errors);
     } catch (const CLI::ParseError& error) {
-        errors << _parser->get_name() << ": " << error.what() << '\n';
+        errors << _parser->get_name() << ": " << errorLine(error, _parser->remaining()) << '\n';
         return BAD_OPTION_STATUS;
     }
 }
@@ -124,8 +132,8 @@ std::optional<int> CommandLine::parse(int argc, const char* const* argv, std::os
 void CommandLine::addAddress(std::string option, std::string help, std::string& value) {
     const auto read = [option, &value](const std::string& text) {
         value = text.substr(0, text.find_last_not_of('/') + 1);
-        if (!Address(value).valid())
-            throw CLI::ValidationError(option, fmt::format("'{}' is not an http or https address", text));
+        if (!isBaseAddress(value))
+            throw CLI::ValidationError(option, fmt::format("{} is not an http or https address", shownValue(text)));
     };
     _parser->add_option_function<std::string>(std::move(option), read, std::move(help))->option_text("URL");
 }
@@ -135,8 +143,8 @@ void CommandLine::readWindowSize(const std::string& text) {
     const auto width = readWindowSide(sides.front());
     const auto height = readWindowSide(sides.back());
     if (sides.size() != 2 || !width || !height) {
-        throw CLI::ValidationError("--window", fmt::format("'{}' is not a size like 1024x768, with sides from {} to {}",
-                                                           text, SMALLEST_WINDOW_SIDE, Bitmap::MAX_SIDE));
+        throw CLI::ValidationError("--window", fmt::format("{} is not a size like 1024x768, with sides from {} to {}",
+                                                           shownValue(text), SMALLEST_WINDOW_SIDE, Bitmap::MAX_SIDE));
     }
     _options.windowWidth = *width;
     _options.windowHeight = *height;

@@ -1,6 +1,8 @@
 #include "app/CommandLine.h"
+#include "platform/core/Utf8.h"
 #include "support/TempFolder.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <fstream>
@@ -47,10 +49,14 @@ TEST(CommandLine, HelpAndVersionEndTheProgramWell) {
     }
 }
 
-TEST(CommandLine, HostsAreNamesOrAddressesWithoutAPort) {
+TEST(CommandLine, HostsAreNamesOrAddressesWithoutAPortAndServersAreReachedByThem) {
     for (const char* host : {"localhost", "127.0.21.1", "login-1.example.org", "::1", "fe80::1", "A9.EXAMPLE"}) {
         const Parsed parsed({"--login-host", host});
         EXPECT_EQ(parsed.status, std::nullopt) << host << ": " << parsed.errors.str();
+    }
+    for (const char* url : {"http://[::1]:8090", "https://login-1.example.org/r", "http://127.0.0.1/"}) {
+        const Parsed parsed({"--content-url", url, "--preview-url", url, "--web-url", url});
+        EXPECT_EQ(parsed.status, std::nullopt) << url << ": " << parsed.errors.str();
     }
 }
 
@@ -62,13 +68,40 @@ TEST(CommandLine, ABadOptionGetsOneLineAndStatusTwo) {
     const std::string longHost(100'000, 'a');
     std::string longLabel(64, 'a');
     longLabel += ".example";
-    const std::vector<std::vector<const char*>> cases{
+    const std::string longUrl = "http://" + std::string(300, 'a');
+    const std::string longPath = "http://a.example/" + std::string(300, 'p') + "\x1b[2J";
+    const std::string longSize = std::string(300, '1') + "x768";
+    const std::vector<std::vector<const char*>> strays{
         {"--colour"},
+        {"--colour\x1b[31m", "\x1b]0;title\x07"},
+        {"stray\nword"},
+        {longUrl.c_str()},
+    };
+    const std::vector<std::vector<const char*>> options{
         {"--window"},
         {"--window", "800"},
         {"--window", "0x600"},
         {"--window", "800x600.5"},
+        {"--window", "1e3x768"},
+        {"--window", " 1024x768"},
+        {"--window", "1024x768 "},
+        {"--window", "+1024x768"},
+        {"--window", "0x400x300"},
+        {"--window", "1024x768\x1b[2J"},
+        {"--window", "1024\nx768"},
+        {"--window", longSize.c_str()},
         {"--content-url", "ftp://c.example"},
+        {"--content-url", "http://a b"},
+        {"--content-url", longUrl.c_str()},
+        {"--content-url", "http://c.example?v=1"},
+        {"--content-url", "http://c.example#top"},
+        {"--content-url", "http://c.example:99999"},
+        {"--preview-url", "http://p.example\x1b[2J"},
+        {"--preview-url", "http://[::1"},
+        {"--web-url", "http://w.example/\n--evil"},
+        {"--web-url", longPath.c_str()},
+        {"--web-url", "http://w\xC2\x9B"
+                      "31m.example"},
         {"--login-host", ""},
         {"--login-host", "a", "--login-host", "b", "--login-host", "c"},
         {"--login-host", "a.example\n--evil"},
@@ -86,11 +119,22 @@ TEST(CommandLine, ABadOptionGetsOneLineAndStatusTwo) {
         {"--data-dir", "/proc/1"},
         {"--data-dir", belowFile.c_str()},
     };
-    for (const auto& arguments : cases) {
+    // One line that shows what was given safely: no control character, C1 ones included, and only the start of it.
+    const auto expectOneSafeLine = [](const std::vector<const char*>& arguments) {
         const Parsed parsed(arguments);
-        EXPECT_EQ(parsed.status, 2) << arguments.back();
-        EXPECT_THAT(parsed.errors.str(), testing::MatchesRegex("vesko: [^\n]*--[^\n]*\n"));
-    }
+        const std::string line = parsed.errors.str();
+        EXPECT_EQ(parsed.status, 2) << line;
+        EXPECT_TRUE(line.ends_with('\n')) << line;
+        const auto isControl = [](char32_t c) { return c < U' ' || (c >= 0x7F && c <= 0x9F); };
+        EXPECT_FALSE(std::ranges::any_of(utf8::decode(std::string_view(line).substr(0, line.size() - 1)), isControl))
+            << line;
+        EXPECT_LE(line.size(), 120u) << line;
+        return line;
+    };
+    for (const auto& arguments : strays)
+        EXPECT_THAT(expectOneSafeLine(arguments), testing::StartsWith("vesko: "));
+    for (const auto& arguments : options)
+        EXPECT_THAT(expectOneSafeLine(arguments), testing::StartsWith(fmt::format("vesko: {}: ", arguments.front())));
 }
 
 } // namespace

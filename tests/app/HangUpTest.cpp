@@ -38,6 +38,17 @@ protected:
         });
     }
 
+    /// The line goes dead in the frame in which `name` is first seen.
+    void hangUpOnSeeing(std::string_view name) {
+        driver.setPeer([this, name](double seconds) {
+            standIn.step(seconds);
+            if (!stopped && sees(name)) {
+                standIn.hangUp();
+                stopped = true;
+            }
+        });
+    }
+
     /// From the landing page through the form into the world, under a name of its own.
     void signUp() {
         openLandingPage();
@@ -95,6 +106,17 @@ protected:
 private:
     int _newcomers = 0;
 };
+
+TEST_F(HangUp, AStepWhoseScreenWentWithTheLineEndsTheRoundThere) {
+    enterWorld();
+    openShowLobby();
+    startHostedShow();
+    hangUpOnSeeing("themeSelectionPanel");
+    EXPECT_THROW(chooseFirstTheme(), Stopped);
+    EXPECT_FALSE(sees("themeSelectionPanel"));
+    EXPECT_THROW(type("hello"), Stopped);
+    EXPECT_THROW(press(Key::Enter), Stopped);
+}
 
 TEST_F(HangUp, AtAnyMomentThePlayerLandsOnAWorkingLandingPageAndCanComeBack) {
     forEachSeed("hanging up", 45, [this](std::uint64_t seed) {

@@ -234,7 +234,7 @@ TEST_F(RasterAvatarTest, AReplacementBitmapStandsInForItsTime) {
     EXPECT_EQ(pixelOf(*avatar, TOP_X), RED);
 }
 
-TEST_F(RasterAvatarTest, EveryChatLineHidesTheBubbleSixSecondsLater) {
+TEST_F(RasterAvatarTest, TheBubbleHidesSixSecondsAfterTheLatestLine) {
     const auto user = girl();
     user->isPremiumMember = true;
     const auto avatar = assemble(user);
@@ -243,14 +243,29 @@ TEST_F(RasterAvatarTest, EveryChatLineHidesTheBubbleSixSecondsLater) {
     EXPECT_FALSE(bubble->visible());
 
     avatar->showChat("hello");
-    runFor(4);
+    runFor(5);
     const double oneLine = bubble->height();
     avatar->showChat("a line long enough to wrap", 0xFF0000);
     EXPECT_GT(bubble->height(), oneLine);
     EXPECT_EQ(bubble->childAs<TextField>("Bubble")->color(), 0xFF0000);
     EXPECT_EQ(bubble->fillColor(), 0xAFEEF9);
-    runFor(1.9);
-    EXPECT_TRUE(bubble->visible());
+    runFor(5.9);
+    EXPECT_TRUE(bubble->visible()) << "a line said soon after another is seen for as long";
+    runFor(0.2);
+    EXPECT_FALSE(bubble->visible());
+
+    // A line a frame, for longer than a line is shown, and one more right behind them.
+    int hiddenFrames = 0;
+    for (int line = 0; line < 10 * 60; ++line) {
+        avatar->showChat("line " + std::to_string(line));
+        runFrames(1);
+        hiddenFrames += bubble->visible() ? 0 : 1;
+    }
+    EXPECT_EQ(hiddenFrames, 0);
+    avatar->showChat("and the last");
+    runFor(5.9);
+    EXPECT_TRUE(bubble->visible()) << "the line behind a burst is seen";
+    EXPECT_EQ(bubble->childAs<TextField>("Bubble")->text(), "and the last");
     runFor(0.2);
     EXPECT_FALSE(bubble->visible());
 }

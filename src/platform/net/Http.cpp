@@ -2,10 +2,13 @@
 
 #include "platform/core/Services.h"
 #include "platform/core/Timers.h"
+#include "platform/net/HostName.h"
 
 #include <curl/curl.h>
 
 #include <chrono>
+#include <memory>
+#include <optional>
 
 namespace vesko {
 
@@ -21,7 +24,26 @@ bool isLoopback(std::string_view host) {
     return host == "localhost" || (host.starts_with("127.") && host.find_first_not_of("0123456789.") == host.npos);
 }
 
+/// The host as curl reads it from the address, without the brackets of an IPv6 address; none when it cannot read it.
+std::optional<std::string> hostAsRead(const std::string& address) {
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), curl_url_cleanup);
+    char* host = nullptr;
+    if (!url || curl_url_set(url.get(), CURLUPART_URL, address.c_str(), 0) != CURLUE_OK ||
+        curl_url_get(url.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK)
+        return std::nullopt;
+    std::string text(host);
+    curl_free(host);
+    if (text.size() >= 2 && text.front() == '[' && text.back() == ']')
+        text = text.substr(1, text.size() - 2);
+    return text;
+}
+
 } // namespace
+
+bool Http::canFetch(const Address& address) {
+    const auto host = address.valid() ? hostAsRead(address.text()) : std::nullopt;
+    return host && isHostName(*host);
+}
 
 /// One asker of an address.
 class Http::Request final : public Task {

@@ -29,6 +29,10 @@ public:
     Http();
     ~Http() override;
 
+    /// False for an address that no fetch could ever load: one that curl cannot read, or whose host is no name or IP
+    /// address. Such a setting is refused where it is given, rather than fail every download.
+    static bool canFetch(const Address& address);
+
     /// Calls `done` once, later, unless the owner ends first. An error status is a failure.
     TaskHandle get(Owner owner, const Address& address, Done done);
 

@@ -63,7 +63,8 @@ void AvatarSpeech::say(std::string_view text, std::uint32_t color, double raised
     _text->setColor(color);
     _bubble->setTailAt(0, TAIL_TIP_Y - raisedBy, ChatBubble::TAIL_RIGHT, ChatBubble::TAIL_SOUTH);
     _bubble->setVisible(true);
-    frameClock().delayCall(this, SECONDS_SHOWN, [this] { _bubble->setVisible(false); });
+    _hide.cancel();
+    _hide = frameClock().delayCall(this, SECONDS_SHOWN, [this] { _bubble->setVisible(false); });
 }
 
 } // namespace vesko

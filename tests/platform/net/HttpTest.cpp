@@ -118,6 +118,28 @@ struct Web : AppTest {
     int trickled = 0;
 };
 
+TEST(Http, OnlyAnAddressThatCurlCanReadAndWhoseHostIsANameOrAnAddressCanBeFetched) {
+    const std::string longHost = "http://" + std::string(300, 'a');
+    const std::string longLabel = "http://" + std::string(64, 'a') + ".example";
+    const std::pair<std::string, bool> cases[] = {
+        {"http://a.example", true},
+        {"https://a.example:8443/r1/x.png?v1", true},
+        {"http://127.0.0.65:8165", true},
+        {"http://[::1]:8090/r1", true},
+        {"http://a b", false},
+        {"http://a%20b.example", false},
+        {"http://a_b.example", false},
+        {"http://a.example:99999", false},
+        {"http://[::1", false},
+        {"http://-a.example", false},
+        {longHost, false},
+        {longLabel, false},
+        {"ftp://a.example", false},
+    };
+    for (const auto& [text, fetchable] : cases)
+        EXPECT_EQ(Http::canFetch(Address(text)), fetchable) << text;
+}
+
 TEST_F(Web, AnAddressOnItsWayIsFetchedOnceAndEveryAskerIsToldOnItsOwn) {
     Object first, second, third;
     ask(first, "/echo/a", "1");

@@ -69,20 +69,39 @@ void Journey::renewApp() {
     chance().seed(1);
 }
 
-void Journey::tap(std::string_view name) {
+void Journey::goOn() const {
     if (stopped)
         throw Stopped();
+}
+
+void Journey::cannotGoOn(const std::string& why) const {
+    goOn();
+    throw std::runtime_error(why + "; on screen:\n" + tree());
+}
+
+void Journey::tap(std::string_view name) {
+    goOn();
     expectDone(driver.tap(name));
 }
 
 void Journey::tap(double x, double y) {
-    if (stopped)
-        throw Stopped();
+    goOn();
     driver.tap(Point{x, y});
 }
 
+void Journey::touch(TouchPhase phase, Point point, int finger) {
+    goOn();
+    driver.touch(phase, point, finger);
+}
+
 void Journey::type(std::string_view text) {
+    goOn();
     expectDone(driver.type(text));
+}
+
+void Journey::press(Key key) {
+    goOn();
+    driver.press(key);
 }
 
 testing::AssertionResult Journey::waitUntil(const std::function<bool()>& done, double seconds) {

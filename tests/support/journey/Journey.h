@@ -41,7 +41,8 @@ protected:
     /// Ends the app and sets up a new one on the same data folder, ready for `launch`.
     void renewApp();
 
-    /// Thrown by the next tap once `stopped` is set, so that a journey cut short by the test goes no further.
+    /// Thrown by the next input, or by `reach`, once `stopped` is set, so that a journey cut short by the test goes no
+    /// further: the screen it was on may have gone with whatever stopped it.
     struct Stopped : std::runtime_error {
         Stopped() : std::runtime_error("the journey was stopped") {}
     };
@@ -49,11 +50,11 @@ protected:
 
     void tap(std::string_view name);
     void tap(double x, double y);
-    void down(double x, double y, int finger = 0) { driver.touch(TouchPhase::Began, {x, y}, finger); }
-    void move(double x, double y, int finger = 0) { driver.touch(TouchPhase::Moved, {x, y}, finger); }
-    void up(double x, double y, int finger = 0) { driver.touch(TouchPhase::Ended, {x, y}, finger); }
+    void down(double x, double y, int finger = 0) { touch(TouchPhase::Began, {x, y}, finger); }
+    void move(double x, double y, int finger = 0) { touch(TouchPhase::Moved, {x, y}, finger); }
+    void up(double x, double y, int finger = 0) { touch(TouchPhase::Ended, {x, y}, finger); }
     void type(std::string_view text);
-    void press(Key key) { driver.press(key); }
+    void press(Key key);
     void pause() { driver.setActive(false); }
     void resume() { driver.setActive(true); }
 
@@ -81,6 +82,17 @@ protected:
         return found ? std::dynamic_pointer_cast<T>(found->object.lock()) : nullptr;
     }
     static std::string tree() { return drive::Scene().describe(); }
+    /// What a step goes on to use. When nothing visible has that name, or it is not a `T`, the journey ends there.
+    template <class T = DisplayObject>
+    std::shared_ptr<T> reach(std::string_view name) const {
+        auto found = find<T>(name);
+        if (!found)
+            cannotGoOn("nothing visible is called '" + std::string(name) + "' any more");
+        return found;
+    }
+    /// Ends the journey at a step that finds what it needs gone: with `Stopped` once `stopped` is set, else with a
+    /// `std::runtime_error` that says `why` and what is on screen.
+    [[noreturn]] void cannotGoOn(const std::string& why) const;
 
     /// Draws a frame with the real renderer, which is slow: take one picture and read many pixels from it.
     static Bitmap picture();
@@ -92,6 +104,8 @@ protected:
     drive::Driver driver;
 
 private:
+    void goOn() const;
+    void touch(TouchPhase phase, Point point, int finger);
     testing::AssertionResult waitForScene(const std::function<bool()>& done, double seconds);
 
     Options _options;

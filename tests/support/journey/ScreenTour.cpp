@@ -9,7 +9,6 @@
 #include "support/FuzzRun.h"
 
 #include <iostream>
-#include <stdexcept>
 
 namespace vesko {
 
@@ -42,7 +41,7 @@ const std::vector<ScreenTour::Visit>& ScreenTour::visits() {
          [](ScreenTour& tour) {
              const auto own = screens::selfAvatar();
              if (!own)
-                 throw std::runtime_error("the player has no avatar to tap");
+                 tour.cannotGoOn("the player has no avatar to tap");
              const Point feet = placeOf(own->name());
              tour.tap(feet.x, feet.y - 50);
              tour.require(tour.waitFor("MyIDFone/btn_close", 5));

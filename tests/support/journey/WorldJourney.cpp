@@ -88,7 +88,7 @@ void WorldJourney::startHostedShow() {
 void WorldJourney::chooseFirstTheme() {
     require(waitFor("themeSelectionPanel", 120));
     wait(0.5);
-    for (const auto& child : find<Sprite>("themeSelectionPanel")->children()) {
+    for (const auto& child : reach<Sprite>("themeSelectionPanel")->children()) {
         if (child->visible() && child->touchable() && child->hasEventListener(DisplayEvent::TOUCH)) {
             tap(child->stageBounds().center().x, child->stageBounds().center().y);
             require(waitUntilGone("themeSelectionPanel"));
@@ -99,8 +99,11 @@ void WorldJourney::chooseFirstTheme() {
 }
 
 StandIn::Player WorldJourney::meet(const std::string& name, Point place) {
+    const auto current = engine().currentRoom();
+    if (!current)
+        cannotGoOn("the player is in no room to meet " + name + " in");
     // It arrives there: a walk from where the stand-in would put it may be stopped by the floor on the way.
-    const std::string roomName = engine().currentRoom()->name.value_or("");
+    const std::string roomName = current->name.value_or("");
     devserver::RoomInfo& room = standIn.world().rooms.at(roomName);
     const int x = toInt(place.x);
     const int y = toInt(place.y);
