@@ -70,7 +70,8 @@ TEST(CommandLine, ABadOptionGetsOneLineAndStatusTwo) {
     longLabel += ".example";
     const std::string longUrl = "http://" + std::string(300, 'a');
     const std::string longPath = "http://a.example/" + std::string(300, 'p') + "\x1b[2J";
-    const std::string longSize = std::string(300, '1') + "x768";
+    std::string longSize(300, '1');
+    longSize += "x768";
     const std::vector<std::vector<const char*>> strays{
         {"--colour"},
         {"--colour\x1b[31m", "\x1b]0;title\x07"},
