@@ -47,6 +47,7 @@ protected:
     static constexpr int MOST_TRIES = 40;
 
     void SetUp() override {
+        standIn.arriveAtEntries();
         const auto numberFile = folder.path() / "display";
         _xvfb.emplace(fmt::format("Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset 3>'{}'", numberFile.string()));
         ASSERT_TRUE(serveUntil([&] { return static_cast<bool>(std::ifstream(numberFile) >> _display); }, 60s));

@@ -47,8 +47,17 @@ bool RoomFloor::apart(Spot one, Spot other) {
 }
 
 Spot RoomFloor::arrival(const std::vector<Spot>& others, bool scripted) const {
-    if (!scripted)
-        return clearOf(entry(), others) ? entry() : roomiest(spots(true), others).value_or(entry());
+    if (!scripted) {
+        // The frontmost depth that is clear leaves the depths behind it to the clients who come after: the column is
+        // deep enough for only a few, one behind the other.
+        const std::vector<Spot> column = spots(true);
+        std::optional<Spot> frontmost;
+        for (const Spot spot : column) {
+            if (clearOf(spot, others) && (!frontmost || spot.y > frontmost->y))
+                frontmost = spot;
+        }
+        return frontmost ? *frontmost : roomiest(column, others).value_or(entry());
+    }
 
     std::vector<Spot> taken = others;
     taken.push_back(entry());

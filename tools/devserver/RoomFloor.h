@@ -9,8 +9,9 @@ namespace vesko::devserver {
 
 /// Where avatars stand in a room: far enough apart that none of them, nor its name plate, is hidden by another.
 ///
-/// A client puts its own avatar at the entry's x on arrival, whatever it is told, so the entry's column is kept for
-/// clients: scripted players are put, and stroll, clear of it.
+/// A client puts its own avatar at the entry's x on arrival, whatever it is told, and at the depth it is told, so the
+/// entry's column is kept for clients: scripted players are put, and stroll, clear of it. The floor boxes that cross
+/// that column give the depths where a client can stand.
 class RoomFloor {
 public:
     explicit RoomFloor(const RoomInfo& room) : _room(room) {}
@@ -18,9 +19,10 @@ public:
     /// Neither of two avatars standing there covers the other or its name plate.
     static bool apart(Spot one, Spot other);
 
-    /// For a client, the entry when it is clear of the others, and otherwise the spot of the entry's column that is
-    /// farthest from them. For a scripted player, the spot of the floor nearest the entry that is clear of the others
-    /// and of the entry; on a full floor, the spot farthest from the nearest of them.
+    /// For a client, the frontmost spot of the entry's column that is clear of the others, and on a full column the one
+    /// farthest from the nearest of them; without a column, the entry. For a scripted player, the spot of the floor
+    /// nearest the entry that is clear of the others and of the entry; on a full floor, the spot farthest from the
+    /// nearest of them.
     Spot arrival(const std::vector<Spot>& others, bool scripted) const;
     /// A spot of the floor, chosen at random, that is clear of everyone and of the entry; none when there is no such
     /// spot. `random` gives a number from its first argument to its second, both included.

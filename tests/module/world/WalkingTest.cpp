@@ -16,7 +16,10 @@ using testing::IsEmpty;
 
 class Walking : public WorldJourney {
 protected:
-    void SetUp() override { enterWorld(); }
+    void SetUp() override {
+        standIn.arriveAtEntries();
+        enterWorld();
+    }
 
     /// The points sent since the last call, as "x,y".
     std::vector<std::string> takeMoves() {

@@ -53,6 +53,11 @@ std::string StandIn::webUrl() const {
     return fmt::format("http://{}:{}", host(), _server.options().webPort);
 }
 
+void StandIn::arriveAtEntries() {
+    for (auto& [name, room] : world().rooms)
+        room.floor.clear();
+}
+
 StandIn::Player StandIn::addPlayer(const std::string& name, std::string_view room) {
     devserver::Account* account = world().findAccount(name);
     if (!account) {

@@ -38,6 +38,10 @@ public:
     /// "http://host:port", without a slash at the end.
     std::string webUrl() const;
 
+    /// From now on everyone arrives at the entry of each room, as in rooms without a floor: for tests that measure
+    /// walks from there.
+    void arriveAtEntries();
+
     /// Puts a player online and, unless the name is empty, into the room. A name that the data file does not have gets
     /// an account that looks like the file's first.
     Player addPlayer(const std::string& name, std::string_view room = "Zov Ererod Ade");
