@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <utility>
 
 namespace vesko::devserver {
 
@@ -70,11 +71,47 @@ Spot RoomFloor::arrival(const std::vector<Spot>& others, bool scripted) const {
     return nearest ? *nearest : roomiest(floor, taken).value_or(entry());
 }
 
-std::optional<Spot> RoomFloor::freeSpot(const std::vector<Spot>& others,
+std::optional<Spot> RoomFloor::freeSpot(Spot from, const std::vector<Spot>& others,
                                         const std::function<int(int, int)>& random) const {
     std::vector<Spot> taken = others;
     taken.push_back(entry());
-    return anyClearOf(spots(), taken, random);
+    std::vector<Spot> reached = spots();
+    std::erase_if(reached, [&](Spot spot) { return !reaches(from, spot); });
+    return anyClearOf(reached, taken, random);
+}
+
+bool RoomFloor::reaches(Spot from, Spot to) const {
+    // The stretches of the line, as fractions of it from `from`, that each box holds; together they must cover it.
+    std::vector<std::pair<double, double>> stretches;
+    for (const FloorArea& area : _room.floor) {
+        double start = 0;
+        double end = 1;
+        const auto within = [&](int origin, int delta, int low, int high) {
+            if (delta == 0) {
+                if (origin < low || origin > high)
+                    end = -1;
+                return;
+            }
+            const double one = static_cast<double>(low - origin) / delta;
+            const double other = static_cast<double>(high - origin) / delta;
+            start = std::max(start, std::min(one, other));
+            end = std::min(end, std::max(one, other));
+        };
+        within(from.x, to.x - from.x, area.left, area.right);
+        within(from.y, to.y - from.y, area.top, area.bottom);
+        if (start <= end)
+            stretches.emplace_back(start, end);
+    }
+    std::ranges::sort(stretches);
+    // Boxes that touch meet at the same fraction, worked out alike; the margin only absorbs a corner's rounding.
+    constexpr double MARGIN = 1e-9;
+    double covered = 0;
+    for (const auto& [start, end] : stretches) {
+        if (start > covered + MARGIN)
+            break;
+        covered = std::max(covered, end);
+    }
+    return covered >= 1 - MARGIN;
 }
 
 Spot RoomFloor::clearSpot(const std::vector<Spot>& others, const std::function<int(int, int)>& random) const {

@@ -24,9 +24,14 @@ public:
     /// nearest the entry that is clear of the others and of the entry; on a full floor, the spot farthest from the
     /// nearest of them.
     Spot arrival(const std::vector<Spot>& others, bool scripted) const;
-    /// A spot of the floor, chosen at random, that is clear of everyone and of the entry; none when there is no such
-    /// spot. `random` gives a number from its first argument to its second, both included.
-    std::optional<Spot> freeSpot(const std::vector<Spot>& others, const std::function<int(int, int)>& random) const;
+    /// A spot of the floor, chosen at random, that a straight walk from `from` reaches over the floor and that is clear
+    /// of everyone and of the entry; none when there is no such spot. `random` gives a number from its first argument
+    /// to its second, both included.
+    std::optional<Spot> freeSpot(Spot from, const std::vector<Spot>& others,
+                                 const std::function<int(int, int)>& random) const;
+    /// Every point of the straight line from `from` to `to` lies on the floor. A client walks another player only as
+    /// far as its room's floor goes, so a walk across a hole would end at the hole's edge.
+    bool reaches(Spot from, Spot to) const;
     /// A spot of the floor, chosen at random, that is clear of the others, whether or not it crowds the entry; on a
     /// full floor, the spot farthest from the nearest of them. Spots an avatar's width apart from the floor's left edge
     /// come first, so that as many fit as can.

@@ -59,9 +59,9 @@ void Residents::stroll(Resident& resident) {
     if (_server.now() < resident.restsUntil || room == _server.world().rooms.end())
         return;
     const std::optional<Spot> spot =
-        RoomFloor(room->second).freeSpot(_server.spotsIn(player.room, &player), [this](int lowest, int highest) {
-            return _server.random(lowest, highest);
-        });
+        RoomFloor(room->second)
+            .freeSpot({player.x, player.y}, _server.spotsIn(player.room, &player),
+                      [this](int lowest, int highest) { return _server.random(lowest, highest); });
     if (!spot)
         return;
 
