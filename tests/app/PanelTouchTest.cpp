@@ -108,7 +108,7 @@ protected:
         return places;
     }
 
-    /// Spots on the card's face between its texts and pictures, none of which takes a touch.
+    /// Spots near the foot of the card, where a finger lands on the card's own pictures and must go no further.
     static std::vector<Place> cardPlaces() {
         const Rect card = boxOf("MyIDFone");
         return {{"card's left", {card.x + 30, card.y + card.height - 25}},

@@ -64,7 +64,6 @@ public:
 
     /// A sprite that catches touches is also hit where a touch lands within its bounds but on none of its children, so
     /// that nothing beneath it is pressed through a gap between them or through a picture that takes no touches.
-    bool catchesTouches() const { return _catchesTouches; }
     void setCatchesTouches(bool catches) { _catchesTouches = catches; }
 
     /// The union of the children's bounds, visible or not.
