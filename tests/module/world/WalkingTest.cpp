@@ -35,7 +35,7 @@ protected:
 
 TEST_F(Walking, ATapWalksAtAnEvenPaceAndTheEchoIsIgnored) {
     tap(731, 600);
-    EXPECT_THAT(takeMoves(), ElementsAre("730,600")) << "where the walk ends";
+    EXPECT_THAT(takeMoves(), ElementsAre("731,600")) << "the point touched, which the walk reaches over the floor";
     wait(0.5);
     EXPECT_NEAR(placeOf("mia").x, 620, 5);
     EXPECT_TRUE(avatarOf("mia")->isMoving() && avatarOf("mia")->isFlip());
@@ -68,7 +68,7 @@ TEST_F(Walking, AHeldFingerSteersAndReportsUntilItLifts) {
     down(400, 600);
     move(701, 600);
     wait(2.1);
-    EXPECT_THAT(takeMoves(), ElementsAre("401,600", "700,600", "700,600"));
+    EXPECT_THAT(takeMoves(), ElementsAre("400,600", "700,600", "700,600"));
     up(701, 600);
     wait(2);
     EXPECT_THAT(takeMoves(), IsEmpty());
@@ -99,7 +99,7 @@ TEST_F(Walking, TheRoomScrollsInStepsAndTouchesFollowIt) {
     takeMoves();
     tap(150, 600);
     wait(5);
-    EXPECT_THAT(takeMoves(), ElementsAre("407,600"));
+    EXPECT_THAT(takeMoves(), ElementsAre("406,600"));
     EXPECT_EQ(scrollX(), 0);
 }
 
@@ -130,7 +130,7 @@ TEST_F(Walking, ATapOnAnAvatarOpensItsPhoneUnlessAFingerIsDown) {
 
     down(400, 650, 0);
     down(700, 550, 1);
-    EXPECT_THAT(takeMoves(), ElementsAre("402,649", "698,550"));
+    EXPECT_THAT(takeMoves(), ElementsAre("400,650", "700,550"));
     EXPECT_EQ(phone->shown.size(), 2);
 }
 
