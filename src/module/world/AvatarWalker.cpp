@@ -32,11 +32,15 @@ void AvatarWalker::listen(LorvaneClient& client) {
 void AvatarWalker::onMoved(const std::string& userId, const std::string&, int x, int y) {
     if (_occupants.isOwn(userId))
         return;
+    const auto avatar = _occupants.find(userId);
+    if (!avatar)
+        return;
     // Another client may have sent the point that was touched, on a wall or in the sky; walk it as far as the floor
     // goes, as the player's own walk is.
-    if (const auto avatar = _occupants.find(userId))
-        walk(*avatar, screens::worldLayer()->walkEnd({avatar->x(), avatar->y()},
-                                                     Point{static_cast<double>(x), static_cast<double>(y)}));
+    Point target{static_cast<double>(x), static_cast<double>(y)};
+    if (const auto room = screens::worldLayer())
+        target = room->walkEnd({avatar->x(), avatar->y()}, target);
+    walk(*avatar, target);
 }
 
 void AvatarWalker::walk(std::string_view userId, Point target) {
@@ -79,6 +83,8 @@ void AvatarWalker::followPlayer() {
     if (!own)
         return;
     const auto room = screens::worldLayer();
+    if (!room)
+        return;
     const double onScreen = own->x() - room->scrollX();
     const bool nearLeft = onScreen < LorvaneConfig::SCREEN_PADDING;
     const bool nearRight = onScreen > LorvaneConfig::SCREEN_WIDTH - LorvaneConfig::SCREEN_PADDING;
