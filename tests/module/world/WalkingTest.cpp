@@ -1,6 +1,8 @@
 #include "client/entity/User.h"
 #include "module/Screens.h"
 #include "module/world/WorldLayer.h"
+#include "platform/core/FrameClock.h"
+#include "rasteravatarmobile/anim/AnimationEvents.h"
 #include "shell/IIDFone.h"
 #include "shell/ScreenFactories.h"
 #include "support/journey/WorldJourney.h"
@@ -165,6 +167,25 @@ TEST_F(Walking, OthersWalkAsFarAsTheFloorGoesAndJumpWhileTheWorldIsInactive) {
     wait(3);
     EXPECT_FALSE(picture().isEmpty());
     EXPECT_TRUE(onTheFloor(placeOf("pip")));
+}
+
+TEST_F(Walking, MovesThatComeTogetherWalkEachAvatarOnceTowardsTheLast) {
+    // Until the next frame an avatar stands where it is, so the last of them alone decides where it walks.
+    meet("pip", {700, 600});
+    const Point from = placeOf("pip");
+    Object listener;
+    int walks = 0;
+    avatarOf("pip")->addEventListener(RasterAvatarEvent::MOVE_STARTED, &listener, [&walks] { ++walks; });
+    for (int move = 0; move < 40; ++move) {
+        const int x = move == 39 ? 300 : 100 + move * 20;
+        const int y = move == 39 ? 100 : 560 + move % 3 * 60;
+        standIn.push(StandIn::Element("rm.us.mv").with("un", "pip").with("rn", "").with("x", x).with("y", y));
+    }
+    wait(FrameClock::FRAME);
+    EXPECT_EQ(walks, 1);
+    wait(3);
+    EXPECT_EQ(placeOf("pip"), screens::worldLayer()->walkEnd(from, {300, 100})) << "as far as the floor goes";
+    EXPECT_EQ(walks, 1);
 }
 
 TEST_F(Walking, WhoeverStandsLowerIsDrawnInFront) {
