@@ -111,14 +111,14 @@ TEST_F(RealWindow, APlayerLogsInWithMouseAndKeysAndWalks) {
     }
     ASSERT_TRUE(serveUntil([this] { return heard("rm.usr.ls"); }, 120s));
 
-    // The press sends where the walk ends, a step short of the point. While it is held, the reports tell where the
-    // avatar has got to.
+    // The press sends the point itself, which the walk reaches over open floor. While it is held, the reports tell
+    // where the avatar has got to: a step short of it.
     standIn.clearReceived();
     xdotool("mousemove 700 600 mousedown 1");
     const devserver::Session& leo = *standIn.server().findPlayer("leo");
     ASSERT_TRUE(serveUntil([&] { return leo.x == 699; }, 60s));
     xdotool("mouseup 1");
-    EXPECT_EQ(standIn.received("rm.us.mv").front().number("x"), 699);
+    EXPECT_EQ(standIn.received("rm.us.mv").front().number("x"), 700);
     EXPECT_EQ(leo.y, 600);
 
     EXPECT_EQ(client->end(), 0);

@@ -30,26 +30,34 @@ struct Walks : AppTest {
     Bitmap mask{100, 40};
 };
 
-TEST_F(Walks, EndAtTheEdgeOfTheFloor) {
+TEST_F(Walks, EndAtTheEdgeOfTheFloorAndTellWhetherItStoppedThem) {
     const struct {
         const char* what;
         Point from, to, end;
+        bool stopped;
     } cases[] = {
-        {"one short of the target", {10, 10}, {20, 10}, {19, 10}},
-        {"a diagonal", {10, 10}, {16, 18}, {15, 17}},
-        {"a gap of one pixel", {10, 10}, {90, 10}, {49, 10}},
-        {"the next pixel", {10, 10}, {11, 11}, {10, 10}},
-        {"the same pixel", {10, 10}, {10.4, 9.6}, {10, 10}},
-        {"onto the floor", {0, 10}, {90, 10}, {49, 10}},
-        {"never on the floor", {0, 10}, {0, 30}, {0, 29}},
-        {"out of the mask", {60, 10}, {500, 10}, {99, 10}},
-        {"to the end of the numbers", {60, 10}, {60, -FARTHEST}, {60, 0}},
-        {"from the end of the numbers", {FARTHEST, 10}, {-FARTHEST, 10}, {51, 10}},
-        {"past the mask", {-FARTHEST, 99}, {FARTHEST, 99}, {FARTHEST - 1, 99}},
-        {"no number", {10, 10}, {NOT_A_NUMBER, 10}, {10, 10}},
+        {"one short of the target", {10, 10}, {20, 10}, {19, 10}, false},
+        {"a diagonal", {10, 10}, {16, 18}, {15, 17}, false},
+        {"a gap of one pixel", {10, 10}, {90, 10}, {49, 10}, true},
+        {"a target in the gap", {10, 10}, {50, 10}, {49, 10}, true},
+        {"the next pixel", {10, 10}, {11, 11}, {10, 10}, false},
+        {"the same pixel", {10, 10}, {10.4, 9.6}, {10, 10}, false},
+        {"the same pixel off the floor", {50, 10}, {50.4, 9.6}, {50, 10}, true},
+        {"onto the floor", {0, 10}, {90, 10}, {49, 10}, true},
+        {"onto the floor and to the target", {0, 10}, {40, 10}, {39, 10}, false},
+        {"never on the floor", {0, 10}, {0, 30}, {0, 29}, true},
+        {"out of the mask", {60, 10}, {500, 10}, {99, 10}, true},
+        {"to the end of the numbers", {60, 10}, {60, -FARTHEST}, {60, 0}, true},
+        {"from the end of the numbers", {FARTHEST, 10}, {-FARTHEST, 10}, {51, 10}, true},
+        {"past the mask", {-FARTHEST, 99}, {FARTHEST, 99}, {FARTHEST - 1, 99}, true},
+        {"no number", {10, 10}, {NOT_A_NUMBER, 10}, {10, 10}, true},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
+        const MathUtil::BitmapWalk walked = MathUtil::walkOverBitmap(c.from.x, c.from.y, c.to.x, c.to.y, mask);
+        EXPECT_EQ(walked.end, c.end) << c.what;
+        EXPECT_EQ(walked.stopped, c.stopped) << c.what;
         EXPECT_EQ(walk(c.from, c.to), c.end) << c.what;
+    }
 }
 
 TEST_F(Walks, AVisibleBlockerAnywhereOnTheWayKeepsThePlayerAtTheStart) {
@@ -57,6 +65,7 @@ TEST_F(Walks, AVisibleBlockerAnywhereOnTheWayKeepsThePlayerAtTheStart) {
     EXPECT_EQ(walk({10, 10}, {29, 10}, blocker.get()), (Point{28, 10}));
     EXPECT_EQ(walk({10, 10}, {30, 10}, blocker.get()), (Point{10, 10}));
     EXPECT_EQ(walk({10, 10}, {FARTHEST, 10}, blocker.get()), (Point{10, 10}));
+    EXPECT_TRUE(MathUtil::walkOverBitmap(10, 10, 40, 10, mask, 1, 0, 0, blocker.get()).stopped);
     blocker->setVisible(false);
     EXPECT_EQ(walk({10, 10}, {40, 10}, blocker.get()), (Point{39, 10}));
 }

@@ -105,6 +105,19 @@ protected:
         wait(0.1);
     }
 
+    /// While the fever lasts the bulbs shine on the night sky, which lies beneath their border and not in it.
+    static void expectFeverLights(bool fever) {
+        EXPECT_EQ(sees("wordType/bulbs"), fever);
+        EXPECT_EQ(sees("wordType/feverSky"), fever);
+        EXPECT_EQ(sees("wordType/backdrop"), !fever);
+        const auto game = find<Sprite>("wordType");
+        const auto bulbs = find<Sprite>("wordType/bulbs");
+        if (!fever || !game || !bulbs)
+            return;
+        EXPECT_EQ(bulbs->numChildren(), 37) << "one picture at each bulb's place, and nothing else";
+        EXPECT_LT(game->childIndex(find("wordType/feverSky").get()), game->childIndex(bulbs.get()));
+    }
+
     /// Until the next round's word is up.
     void awaitRound(int after) {
         require(waitUntil([after] { return !screen() || screen()->round() > after || !screen()->isPlaying(); }, 3));
@@ -162,6 +175,9 @@ TEST_F(WordGame, AWholeGameIsPlayedFromTheScreenAndScoredAsTheRulesSay) {
         if (scorer.fever && !wrongTapped) {
             feverSeen = screen()->isFever();
             shot("fever");
+            expectFeverLights(true);
+            wait(0.2);
+            expectFeverLights(true);
             for (int index = 0; index < 16; ++index) {
                 const auto pad = find<LetterPad>("cell" + std::to_string(index));
                 if (pad && !pad->disabled() && !pad->wordLetter() && pad->itemType().empty()) {
@@ -170,6 +186,7 @@ TEST_F(WordGame, AWholeGameIsPlayedFromTheScreenAndScoredAsTheRulesSay) {
                     wrongTapped = true;
                     shot("wrong");
                     EXPECT_FALSE(screen()->isFever());
+                    expectFeverLights(false);
                     break;
                 }
             }

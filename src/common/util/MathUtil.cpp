@@ -82,11 +82,15 @@ bool isBlocked(const Path& path, const vg::DisplayObject* blocker, Point offset)
     return shape.covers(path.target);
 }
 
-/// The last sample, from `index` on, before the first that is not inside.
+/// The first sample, from `index` on, that is not inside; `path.samples()` when they all are.
 template <class Inside>
-Point followWhile(const Path& path, Index index, Inside inside) {
+Index followWhile(const Path& path, Index index, Inside inside) {
     while (index < path.samples() && inside(path.pixelAt(index)))
         ++index;
+    return index;
+}
+
+Point sampleBefore(const Path& path, Index index) {
     return index > 0 ? path.pixelAt(index - 1) : path.target;
 }
 
@@ -109,23 +113,32 @@ bool isTransparent(const Bitmap& bitmap, double x, double y) {
 
 Point findLastIntersectionBitmap(double x1, double y1, double x2, double y2, const Bitmap& mask, double density,
                                  double ox, double oy, const vg::DisplayObject* blocker) {
+    return walkOverBitmap(x1, y1, x2, y2, mask, density, ox, oy, blocker).end;
+}
+
+BitmapWalk walkOverBitmap(double x1, double y1, double x2, double y2, const Bitmap& mask, double density, double ox,
+                          double oy, const vg::DisplayObject* blocker) {
     const Path path(rounded({x1, y1}), rounded({x2, y2}), density);
     if (!std::isfinite(path.steps) || isBlocked(path, blocker, {ox, oy}))
-        return path.start;
-    if (path.samples() == 0)
-        return path.target;
+        return {path.start, true};
 
     const auto isWalkable = [&](Point point) { return isOpaque(mask, point.x + ox, point.y + oy); };
+    if (path.samples() == 0)
+        return {path.target, !isWalkable(path.target)};
+    const auto walkFrom = [&](Index first) {
+        const Index edge = followWhile(path, first, isWalkable);
+        return BitmapWalk{sampleBefore(path, edge), edge < path.samples() || !isWalkable(path.target)};
+    };
     if (isOpaque(mask, path.start.x, path.start.y))
-        return followWhile(path, 0, isWalkable);
+        return walkFrom(0);
 
     // Off the floor the walk goes on until it meets the floor, which can only be where the mask is.
     const auto [first, end] = path.samplesNear(toRect(mask.rect()).moved(-ox, -oy));
     for (Index index = first; index < end; ++index) {
         if (isWalkable(path.pixelAt(index)))
-            return followWhile(path, index, isWalkable);
+            return walkFrom(index);
     }
-    return path.pixelAt(path.samples() - 1);
+    return {path.pixelAt(path.samples() - 1), true};
 }
 
 Point findLastIntersection(double x1, double y1, double x2, double y2, const vg::DisplayObject& object, double density,
@@ -134,7 +147,7 @@ Point findLastIntersection(double x1, double y1, double x2, double y2, const vg:
     if (isBlocked(path, blocker, {ox, oy}))
         return path.start;
     const Shape shape{object, {ox, oy}};
-    return followWhile(path, 0, [&](Point point) { return shape.covers(point); });
+    return sampleBefore(path, followWhile(path, 0, [&](Point point) { return shape.covers(point); }));
 }
 
 Point getIntersection(double x1, double y1, double x2, double y2, const vg::DisplayObject& object, double density,

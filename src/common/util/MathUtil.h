@@ -23,6 +23,16 @@ inline constexpr double PI = 3.14159;
 Point findLastIntersectionBitmap(double x1, double y1, double x2, double y2, const Bitmap& mask, double density = 1,
                                  double ox = 0, double oy = 0, const vg::DisplayObject* blocker = nullptr);
 
+/// Where `findLastIntersectionBitmap` ends a walk, and whether anything stopped it short of the target: the edge of the
+/// floor on the way, a target off the floor, or the blocker. A walk that stays on the floor up to the target and onto
+/// it is not stopped, although it ends one step before.
+struct BitmapWalk {
+    Point end;
+    bool stopped = false;
+};
+BitmapWalk walkOverBitmap(double x1, double y1, double x2, double y2, const Bitmap& mask, double density = 1,
+                          double ox = 0, double oy = 0, const vg::DisplayObject* blocker = nullptr);
+
 /// At the rounded position. Outside the bitmap everything is transparent.
 bool isTransparent(const Bitmap& bitmap, double x, double y);
 inline bool isOpaque(const Bitmap& bitmap, double x, double y) {

@@ -31,7 +31,6 @@ std::vector<Point> bulbPositions() {
 void BulkContainer::init() {
     setName("bulbs");
     setTouchable(false);
-    _night = std::make_shared<Image>(LexiqEmbed.texture("fever_night"));
     _bulbA = LexiqEmbed.texture("electric_bulb1");
     _bulbB = LexiqEmbed.texture("electric_bulb2");
     setVisible(false);
@@ -54,7 +53,6 @@ void BulkContainer::redraw() {
     removeChildren();
     if (!_isFever)
         return;
-    addChild(_night);
     const std::size_t phase = static_cast<std::size_t>(_count % 2);
     for (std::size_t index = 0; index < _positions.size(); ++index) {
         const auto& bulb = _bulbs[index + phase];
@@ -74,11 +72,10 @@ void BulkContainer::shutDown() {
     _isFever = false;
     cancelPending();
     removeChildren();
-    for (const auto& texture : {_bulbA, _bulbB, _night ? _night->texture() : nullptr}) {
+    for (const auto& texture : {_bulbA, _bulbB}) {
         if (texture)
             texture->dispose();
     }
-    _night.reset();
     _bulbA.reset();
     _bulbB.reset();
     _positions.clear();

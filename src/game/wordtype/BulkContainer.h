@@ -25,8 +25,6 @@ private:
 
     int _count = 0;
     bool _isFever = false;
-    /// The dark sky that the bulbs shine on.
-    std::shared_ptr<Image> _night;
     std::shared_ptr<Texture> _bulbA;
     std::shared_ptr<Texture> _bulbB;
     std::vector<Point> _positions;

@@ -16,6 +16,7 @@
 #include "game/wordtype/WordTypeTutorial.h"
 #include "platform/core/FrameClock.h"
 #include "platform/gpu/FontRegistry.h"
+#include "platform/gpu/Image.h"
 #include "platform/gpu/Quad.h"
 #include "platform/window/Runtime.h"
 #include "shell/VeskoEngine.h"
@@ -78,6 +79,12 @@ void WordType::makePlayParts() {
     if (!_bulkContainer) {
         _bulkContainer = std::make_shared<BulkContainer>();
         _bulkContainer->init();
+    }
+    if (!_feverSky) {
+        _feverSky = std::make_shared<Image>(LexiqEmbed.texture("fever_night"));
+        _feverSky->setName("feverSky");
+        _feverSky->setTouchable(false);
+        _feverSky->setVisible(false);
     }
     if (!_pausePanel) {
         _pausePanel = std::make_shared<LexiqPausePanel>();
@@ -149,6 +156,7 @@ void WordType::startPlay() {
     VeskoEngine::i().hideLoading();
     if (!_playScreen)
         return;
+    addChild(_feverSky);
     addChild(_bulkContainer);
     addChild(_playScreen);
     _playScreen->start();
@@ -205,6 +213,8 @@ void WordType::onDevicePause() {
 void WordType::onFeverOn() {
     if (_backdrop)
         _backdrop->setVisible(false);
+    if (_feverSky)
+        _feverSky->setVisible(true);
     if (_bulkContainer)
         _bulkContainer->startFever();
 }
@@ -212,6 +222,8 @@ void WordType::onFeverOn() {
 void WordType::onFeverOff() {
     if (_bulkContainer)
         _bulkContainer->stopFever();
+    if (_feverSky)
+        _feverSky->setVisible(false);
     if (_backdrop)
         _backdrop->setVisible(true);
 }
@@ -292,6 +304,12 @@ void WordType::dropBulkContainer() {
     if (const auto bulbs = std::exchange(_bulkContainer, nullptr)) {
         bulbs->shutDown();
         destroy(bulbs);
+    }
+    if (const auto sky = std::exchange(_feverSky, nullptr)) {
+        sky->removeFromParent();
+        if (sky->texture())
+            sky->texture()->dispose();
+        sky->dispose();
     }
 }
 

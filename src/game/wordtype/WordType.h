@@ -5,6 +5,7 @@
 namespace vesko {
 
 class BulkContainer;
+class Image;
 class InitialLoadingScreen;
 class LexiqPausePanel;
 class LexiqResultPanel;
@@ -29,7 +30,7 @@ public:
 
 private:
     void build();
-    /// The fever's lights and the pause panel, made again for a replay.
+    /// The fever's lights and sky, and the pause panel, made again for a replay.
     void makePlayParts();
     void onPartBuilt(Event& event);
     void onPlayScreenReady();
@@ -53,6 +54,7 @@ private:
     void dropLoadingScreen();
     void dropPlayScreen();
     void dropPausePanel();
+    /// With the sky beneath it.
     void dropBulkContainer();
 
     std::shared_ptr<Sprite> _backdrop;
@@ -63,6 +65,8 @@ private:
     /// Dims the game behind the pause panel, so that the panel's buttons stand out from the board.
     std::shared_ptr<Quad> _pauseShade;
     std::shared_ptr<BulkContainer> _bulkContainer;
+    /// What the bulbs shine on while the fever lasts, in place of the backdrop.
+    std::shared_ptr<Image> _feverSky;
     std::shared_ptr<LexiqResultPanel> _resultPanel;
     bool _backdropBuilt = false;
     bool _loadingBuilt = false;

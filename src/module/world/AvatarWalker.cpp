@@ -5,6 +5,7 @@
 #include "module/world/Facing.h"
 #include "module/world/RoomOccupants.h"
 #include "module/world/WorldLayer.h"
+#include "platform/core/EventLoop.h"
 #include "platform/core/FrameClock.h"
 #include "rasteravatarmobile/IRasterAvatar.h"
 #include "shell/VeskoEngine.h"
@@ -23,6 +24,13 @@ void stand(IRasterAvatar& avatar) {
     avatar.stopped();
 }
 
+/// Another client may have sent the point that was touched, on a wall or in the sky: the avatar walks it as far as the
+/// floor goes, as the player's own walk does.
+Point floorEnd(const IRasterAvatar& avatar, Point target) {
+    const auto room = screens::worldLayer();
+    return room ? room->walkEnd({avatar.x(), avatar.y()}, target) : target;
+}
+
 } // namespace
 
 void AvatarWalker::listen(LorvaneClient& client) {
@@ -32,11 +40,39 @@ void AvatarWalker::listen(LorvaneClient& client) {
 void AvatarWalker::onMoved(const std::string& userId, const std::string&, int x, int y) {
     if (_occupants.isOwn(userId))
         return;
-    // Another client may have sent the point that was touched, on a wall or in the sky; walk it as far as the floor
-    // goes, as the player's own walk is.
-    if (const auto avatar = _occupants.find(userId))
-        walk(*avatar, screens::worldLayer()->walkEnd({avatar->x(), avatar->y()},
-                                                     Point{static_cast<double>(x), static_cast<double>(y)}));
+    const auto avatar = _occupants.find(userId);
+    if (!avatar)
+        return;
+    const Point target{static_cast<double>(x), static_cast<double>(y)};
+    if (LorvaneConfig::i().WORLD_ACTIVE()) {
+        hold(userId, *avatar, target);
+        return;
+    }
+    // Each jump sets the avatar down at once, and the next one is clipped from there.
+    walk(*avatar, floorEnd(*avatar, target));
+}
+
+void AvatarWalker::hold(const std::string& userId, IRasterAvatar& avatar, Point target) {
+    // Until the frame the avatar stays where it stands, so the last move of a poll alone decides its walk: a flood is
+    // clipped once an avatar, not once a move.
+    HeldMove move{userId, Weak<IRasterAvatar>(&avatar), target};
+    if (const auto [held, added] = _heldIndex.try_emplace(&avatar, _heldMoves.size()); added)
+        _heldMoves.push_back(std::move(move));
+    else
+        _heldMoves[held->second] = std::move(move);
+    if (!_heldWalks.active())
+        _heldWalks = eventLoop().afterPoll(this, [this] { walkHeldMoves(); });
+}
+
+void AvatarWalker::walkHeldMoves() {
+    const std::vector<HeldMove> moves = std::exchange(_heldMoves, {});
+    _heldIndex.clear();
+    for (const HeldMove& move : moves) {
+        // Another player may have left, or come back as a new avatar, after the move.
+        const auto avatar = move.avatar.lock();
+        if (avatar && _occupants.find(move.userId) == avatar)
+            stroll(*avatar, floorEnd(*avatar, move.target));
+    }
 }
 
 void AvatarWalker::walk(std::string_view userId, Point target) {
@@ -46,6 +82,11 @@ void AvatarWalker::walk(std::string_view userId, Point target) {
 }
 
 void AvatarWalker::walk(IRasterAvatar& avatar, Point target) {
+    // A walk asked for now replaces a move that is still held.
+    if (const auto held = _heldIndex.find(&avatar); held != _heldIndex.end()) {
+        _heldMoves[held->second].avatar.reset();
+        _heldIndex.erase(held);
+    }
     if (!LorvaneConfig::i().WORLD_ACTIVE()) {
         if (frameClock().isTweening(&avatar))
             stand(avatar);
@@ -53,7 +94,10 @@ void AvatarWalker::walk(IRasterAvatar& avatar, Point target) {
         avatar.setY(target.y);
         return;
     }
+    stroll(avatar, target);
+}
 
+void AvatarWalker::stroll(IRasterAvatar& avatar, Point target) {
     const double seconds = distance({avatar.x(), avatar.y()}, target) / WALK_SPEED;
     avatar.flip(target.x < avatar.x() ? Facing::LEFT : Facing::RIGHT);
     frameClock().removeTweens(&avatar);
@@ -79,6 +123,8 @@ void AvatarWalker::followPlayer() {
     if (!own)
         return;
     const auto room = screens::worldLayer();
+    if (!room)
+        return;
     const double onScreen = own->x() - room->scrollX();
     const bool nearLeft = onScreen < LorvaneConfig::SCREEN_PADDING;
     const bool nearRight = onScreen > LorvaneConfig::SCREEN_WIDTH - LorvaneConfig::SCREEN_PADDING;

@@ -4,6 +4,8 @@
 #include "platform/core/Task.h"
 
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace vesko {
 
@@ -24,11 +26,25 @@ public:
     void halt();
 
 private:
+    /// Another player's move, which waits for the end of its poll.
+    struct HeldMove {
+        std::string userId;
+        Weak<IRasterAvatar> avatar;
+        Point target;
+    };
+
     void onMoved(const std::string& userId, const std::string& roomName, int x, int y);
+    void hold(const std::string& userId, IRasterAvatar& avatar, Point target);
+    void walkHeldMoves();
+    void stroll(IRasterAvatar& avatar, Point target);
     void followPlayer();
 
     const RoomOccupants& _occupants;
     TaskHandle _scroll;
+    /// In the order in which they first came, each avatar's last.
+    std::vector<HeldMove> _heldMoves;
+    std::unordered_map<const IRasterAvatar*, std::size_t> _heldIndex;
+    TaskHandle _heldWalks;
 };
 
 } // namespace vesko

@@ -85,12 +85,14 @@ void RoomTouch::walkTowards(const Touch& touch) {
         return;
 
     const Point touched{touch.position.x + room->scrollX(), touch.position.y};
-    const Point target = room->walkEnd({own->x(), own->y()}, touched);
-    // The point on the floor, not the one touched: a client that does not clip the walk would take the avatar up a
-    // wall or into the sky.
-    if (touch.began())
-        engine.client()->requestMoveUser(roundToInt(target.x), roundToInt(target.y));
-    _walker.walk(*own, target);
+    const MathUtil::BitmapWalk walk = room->walkTowards({own->x(), own->y()}, touched);
+    // The point touched, unless the floor stops the walk short of it: then where the walk ends, or a client that does
+    // not clip the walk would take the avatar up a wall or into the sky.
+    if (touch.began()) {
+        const Point told = walk.stopped ? walk.end : touched;
+        engine.client()->requestMoveUser(roundToInt(told.x), roundToInt(told.y));
+    }
+    _walker.walk(*own, walk.end);
 }
 
 void RoomTouch::reportPosition() {

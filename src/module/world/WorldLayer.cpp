@@ -1,6 +1,5 @@
 #include "module/world/WorldLayer.h"
 
-#include "common/util/MathUtil.h"
 #include "display/AssetRegistry.h"
 #include "display/DisplayConverter.h"
 #include "display/Symbols.h"
@@ -146,9 +145,9 @@ void WorldLayer::setScrollX(double offset) {
     setX(-offset);
 }
 
-Point WorldLayer::walkEnd(Point from, Point target) const {
-    return _moveBounds ? MathUtil::findLastIntersectionBitmap(from.x, from.y, target.x, target.y, *_moveBounds)
-                       : target;
+MathUtil::BitmapWalk WorldLayer::walkTowards(Point from, Point target) const {
+    return _moveBounds ? MathUtil::walkOverBitmap(from.x, from.y, target.x, target.y, *_moveBounds)
+                       : MathUtil::BitmapWalk{target};
 }
 
 void WorldLayer::sort() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/util/MathUtil.h"
 #include "platform/bitmap/Bitmap.h"
 #include "shell/IWorldLayer.h"
 
@@ -44,7 +45,9 @@ public:
     const Bitmap* moveBounds() const { return _moveBounds ? &*_moveBounds : nullptr; }
     /// Where a straight walk from `from` towards `target` ends: at the edge of the floor when it would leave it. The
     /// target itself before the first room.
-    Point walkEnd(Point from, Point target) const;
+    Point walkEnd(Point from, Point target) const { return walkTowards(from, target).end; }
+    /// The same end, and whether the floor stopped the walk short of the target.
+    MathUtil::BitmapWalk walkTowards(Point from, Point target) const;
 
     /// Puts what stands further down the screen in front.
     void sort();

@@ -10,21 +10,27 @@ TaskHandle EventLoop::post(Owner owner, std::function<void()> call) {
     return _posted.add(std::make_shared<Posted>(std::move(owner), std::move(call)));
 }
 
+TaskHandle EventLoop::afterPoll(Owner owner, std::function<void()> call) {
+    return _afterPoll.add(std::make_shared<Posted>(std::move(owner), std::move(call)));
+}
+
 void EventLoop::poll() {
-    _posted.run([](Posted& posted) {
+    const auto runOnce = [](Posted& posted) {
         posted.end();
         posted.call();
-    });
+    };
+    _posted.run(runOnce);
 
     std::erase_if(_pollers, [](const auto& poller) { return !poller; });
     for (const auto& weak : std::vector(_pollers)) {
         if (const auto poller = weak.lock())
             poller->poll();
     }
+    _afterPoll.run(runOnce);
 }
 
 bool EventLoop::busy() const {
-    return _posted.size() > 0 ||
+    return _posted.size() > 0 || _afterPoll.size() > 0 ||
            std::ranges::any_of(_pollers, [](const auto& poller) { return poller && poller.get()->busy(); });
 }
 

@@ -29,6 +29,9 @@ public:
     void addPoller(Poller* poller) { _pollers.emplace_back(poller); }
     /// Runs `call` at the next poll, in the background too.
     TaskHandle post(Owner owner, std::function<void()> call);
+    /// Runs `call` once the pollers of this poll have delivered what they hold (of the next, outside a poll), before
+    /// the timers and the frame: for work that only the last of many messages decides.
+    TaskHandle afterPoll(Owner owner, std::function<void()> call);
 
     void poll();
     /// Whoever steps the clocks by hand polls until this is false, so that the network seems to take no time.
@@ -47,7 +50,10 @@ public:
     /// has time for one piece of work, so that a flood moves on however slow each piece is.
     bool timeLeft() const;
 
-    void purge() { _posted.clear(); }
+    void purge() {
+        _posted.clear();
+        _afterPoll.clear();
+    }
 
 private:
     struct Posted : Task {
@@ -58,6 +64,7 @@ private:
 
     std::vector<Weak<Poller>> _pollers;
     TaskList<Posted> _posted;
+    TaskList<Posted> _afterPoll;
     bool _framesRunning = true;
     std::function<double()> _clock;
     long _turn = 0;

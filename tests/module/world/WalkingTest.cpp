@@ -1,6 +1,8 @@
 #include "client/entity/User.h"
 #include "module/Screens.h"
 #include "module/world/WorldLayer.h"
+#include "platform/core/FrameClock.h"
+#include "rasteravatarmobile/anim/AnimationEvents.h"
 #include "shell/IIDFone.h"
 #include "shell/ScreenFactories.h"
 #include "support/journey/WorldJourney.h"
@@ -35,7 +37,7 @@ protected:
 
 TEST_F(Walking, ATapWalksAtAnEvenPaceAndTheEchoIsIgnored) {
     tap(731, 600);
-    EXPECT_THAT(takeMoves(), ElementsAre("730,600")) << "where the walk ends";
+    EXPECT_THAT(takeMoves(), ElementsAre("731,600")) << "the point touched, which the walk reaches over the floor";
     wait(0.5);
     EXPECT_NEAR(placeOf("mia").x, 620, 5);
     EXPECT_TRUE(avatarOf("mia")->isMoving() && avatarOf("mia")->isFlip());
@@ -68,7 +70,7 @@ TEST_F(Walking, AHeldFingerSteersAndReportsUntilItLifts) {
     down(400, 600);
     move(701, 600);
     wait(2.1);
-    EXPECT_THAT(takeMoves(), ElementsAre("401,600", "700,600", "700,600"));
+    EXPECT_THAT(takeMoves(), ElementsAre("400,600", "700,600", "700,600"));
     up(701, 600);
     wait(2);
     EXPECT_THAT(takeMoves(), IsEmpty());
@@ -99,7 +101,7 @@ TEST_F(Walking, TheRoomScrollsInStepsAndTouchesFollowIt) {
     takeMoves();
     tap(150, 600);
     wait(5);
-    EXPECT_THAT(takeMoves(), ElementsAre("407,600"));
+    EXPECT_THAT(takeMoves(), ElementsAre("406,600"));
     EXPECT_EQ(scrollX(), 0);
 }
 
@@ -130,7 +132,7 @@ TEST_F(Walking, ATapOnAnAvatarOpensItsPhoneUnlessAFingerIsDown) {
 
     down(400, 650, 0);
     down(700, 550, 1);
-    EXPECT_THAT(takeMoves(), ElementsAre("402,649", "698,550"));
+    EXPECT_THAT(takeMoves(), ElementsAre("400,650", "700,550"));
     EXPECT_EQ(phone->shown.size(), 2);
 }
 
@@ -165,6 +167,25 @@ TEST_F(Walking, OthersWalkAsFarAsTheFloorGoesAndJumpWhileTheWorldIsInactive) {
     wait(3);
     EXPECT_FALSE(picture().isEmpty());
     EXPECT_TRUE(onTheFloor(placeOf("pip")));
+}
+
+TEST_F(Walking, MovesThatComeTogetherWalkEachAvatarOnceTowardsTheLast) {
+    // Until the next frame an avatar stands where it is, so the last of them alone decides where it walks.
+    meet("pip", {700, 600});
+    const Point from = placeOf("pip");
+    Object listener;
+    int walks = 0;
+    avatarOf("pip")->addEventListener(RasterAvatarEvent::MOVE_STARTED, &listener, [&walks] { ++walks; });
+    for (int move = 0; move < 40; ++move) {
+        const int x = move == 39 ? 300 : 100 + move * 20;
+        const int y = move == 39 ? 100 : 560 + move % 3 * 60;
+        standIn.push(StandIn::Element("rm.us.mv").with("un", "pip").with("rn", "").with("x", x).with("y", y));
+    }
+    wait(FrameClock::FRAME);
+    EXPECT_EQ(walks, 1);
+    wait(3);
+    EXPECT_EQ(placeOf("pip"), screens::worldLayer()->walkEnd(from, {300, 100})) << "as far as the floor goes";
+    EXPECT_EQ(walks, 1);
 }
 
 TEST_F(Walking, WhoeverStandsLowerIsDrawnInFront) {

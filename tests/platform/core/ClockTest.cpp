@@ -147,6 +147,30 @@ TEST_F(Clocks, InTheBackgroundOnlyTimersGoOnAndNothingCatchesUp) {
     EXPECT_NEAR(ball->x(), 1 + EventLoop::LONGEST_FRAME, 1e-9);
 }
 
+TEST_F(Clocks, WorkAfterAPollWaitsForEveryPollerAndComesBeforeTheFrame) {
+    struct Feed : Poller {
+        explicit Feed(std::function<void()> message) : deliver(std::move(message)) {}
+        void poll() override { deliver(); }
+        std::function<void()> deliver;
+    };
+    const auto first = std::make_shared<Feed>([this] {
+        log += 'm';
+        eventLoop().afterPoll(owner, note('a'));
+    });
+    const auto second = std::make_shared<Feed>(note('n'));
+    eventLoop().addPoller(first.get());
+    eventLoop().addPoller(second.get());
+    frameClock().delayCall(owner, 0, [this] {
+        log += 'f';
+        eventLoop().afterPoll(owner, note('b'));
+    });
+    runFrames(1);
+    EXPECT_EQ(log, "mnaf");
+    EXPECT_TRUE(eventLoop().busy()) << "what the frame left waits for the next poll";
+    eventLoop().poll();
+    EXPECT_EQ(log, "mnafmnba");
+}
+
 TEST(Easing, CurvesPassThroughTheirKnownPoints) {
     const std::tuple<Easing, double, double> cases[] = {
         {Easing::InOut, 0.25, 0.0625},           {Easing::ExpoOut, 0.1, 0.5},
