@@ -18,6 +18,7 @@ public:
     void startGame();
     /// Null when none is running.
     const std::shared_ptr<Halloween2011mg2>& game() const { return _game; }
+    const std::shared_ptr<MovieView>& view() const { return _view; }
     /// After the clean-up: the event with which the module ended, and the module's name.
     Signal<std::string_view, std::string_view> onGameOver;
 

@@ -2,7 +2,6 @@
 
 #include "platform/core/FrameClock.h"
 #include "platform/gpu/DisplayEvent.h"
-#include "platform/gpu/DrawnChanges.h"
 #include "platform/gpu/TextureBase.h"
 #include "platform/window/Runtime.h"
 
@@ -13,18 +12,16 @@ MovieView::MovieView(int movieWidth, int movieHeight, double frameRate) : _pixel
     setWidth(Runtime::STAGE_WIDTH);
     setHeight(Runtime::STAGE_HEIGHT);
     addEventListener(DisplayEvent::TOUCH, this, &MovieView::onTouch);
-    frameClock().repeatCall(this, 1 / frameRate, [this] {
-        _movie->advanceFrame();
-        // The movie is painted only when it is drawn, so the window must hear now that a frame has to be.
-        changeTo(_stale, true);
-    });
+    // Each change of the movie tells the window that a frame is due, in which the movie is painted again.
+    frameClock().repeatCall(this, 1 / frameRate, [this] { _movie->advanceFrame(); });
 }
 
 void MovieView::draw(Renderer& renderer) {
-    if (std::exchange(_stale, false)) {
+    if (_movie->changes() != _paintedChanges) {
         _pixels.clear();
         _movie->draw(_pixels, {}, vg::Quality::Fast);
-        // A movie that stands still leaves the window as it is.
+        _paintedChanges = _movie->changes();
+        // A change that moves no pixel leaves the window as it is.
         if (const Bitmap* shown = texture()->base().heldPixels(); !shown || *shown != _pixels)
             texture()->update(_pixels);
     }

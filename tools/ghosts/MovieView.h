@@ -21,8 +21,8 @@ private:
 
     std::shared_ptr<vg::Stage> _movie = std::make_shared<vg::Stage>();
     Bitmap _pixels;
-    /// The movie has moved on since it was last painted.
-    bool _stale = true;
+    /// The movie's count of changes when it was last painted.
+    std::optional<std::uint64_t> _paintedChanges;
     std::optional<int> _finger;
 };
 

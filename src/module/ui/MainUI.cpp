@@ -50,6 +50,8 @@ void MainUI::init() {
 
     makeNoticeBubble();
     VeskoEngine::i().addEventListener(EventType::CHAT_ENABLED, this, &MainUI::onChatEnabled);
+    VeskoEngine::i().addEventListener(EventType::LOADING_SHOW, this, [this] { coverChat(true); });
+    VeskoEngine::i().addEventListener(EventType::LOADING_HIDE, this, [this] { coverChat(false); });
 }
 
 std::shared_ptr<Button> MainUI::addScreenButton(std::string_view symbol, std::string name, double x,
@@ -78,7 +80,7 @@ void MainUI::makeNoticeBubble() {
 
 void MainUI::setVisible(bool visible) {
     Sprite::setVisible(visible);
-    _chatBar->field().setVisible(visible && !underDialog());
+    showChatField(visible && !underDialog());
 }
 
 void MainUI::onChatEnabled(const ChatEnabledData& chat) {
@@ -88,12 +90,25 @@ void MainUI::onChatEnabled(const ChatEnabledData& chat) {
 
 void MainUI::toggleChatBar(bool show) {
     show = show && !underDialog();
-    NativeTextField& field = _chatBar->field();
-    if (!show && !field.visible())
+    if (!show && !_chatShown)
         return;
     // The prompt comes first: hiding the field drops its focus, which would send a half-typed line.
     resetChat();
-    field.setVisible(show);
+    showChatField(show);
+}
+
+void MainUI::coverChat(bool covered) {
+    // As when chat is turned off: the half-typed line goes, and is not sent as the field loses its focus.
+    if (covered && _chatBar->field().visible())
+        resetChat();
+    _underCover = covered;
+    showChatField(_chatShown && !underDialog());
+}
+
+void MainUI::showChatField(bool show) {
+    _chatShown = show;
+    // The field lies above every picture, and would shine through the cover, which dims all the rest of the HUD.
+    _chatBar->field().setVisible(show && !_underCover);
 }
 
 bool MainUI::underDialog() {

@@ -31,7 +31,8 @@ public:
 
     /// The native chat field follows, but never shows over a dialog.
     void setVisible(bool visible) override;
-    /// Shows or hides the chat field alone; the bar's art stays. While a dialog is up, it stays hidden.
+    /// Shows or hides the chat field alone; the bar's art stays. While a dialog or the loading cover is up, it stays
+    /// hidden.
     void toggleChatBar(bool show);
     /// Puts the prompt back into the chat field.
     void resetChat();
@@ -56,6 +57,10 @@ private:
     void onEmoteChosen(int index);
     void onChatEnabled(const ChatEnabledData& chat);
     static bool underDialog();
+    /// The loading cover has come over the HUD, or gone.
+    void coverChat(bool covered);
+    /// The chat field is on, and shows unless the cover is up.
+    void showChatField(bool show);
 
     std::shared_ptr<ChatBar> _chatBar;
     std::shared_ptr<EmoteRow> _actionBtn;
@@ -65,6 +70,8 @@ private:
     std::shared_ptr<Button> _btnSetting;
     std::shared_ptr<ChatBubble> _messageBubble;
     std::shared_ptr<TextField> _messageText;
+    bool _chatShown = false;
+    bool _underCover = false;
 };
 
 } // namespace vesko

@@ -4,11 +4,24 @@
 
 namespace vesko {
 
+namespace {
+
+/// Far beyond any screen, and near enough to zero for edges to be added and subtracted without overflow.
+double near(double edge) {
+    constexpr double FARTHEST = 1 << 28;
+    return std::clamp(edge, -FARTHEST, FARTHEST);
+}
+
+} // namespace
+
 IntRect enclosingPixels(const Rect& r) {
-    static constexpr double FARTHEST = 1 << 28;
-    const auto near = [](double edge) { return std::clamp(edge, -FARTHEST, FARTHEST); };
     return IntRect::fromEdges(floorToInt(near(r.x)), floorToInt(near(r.y)), ceilToInt(near(r.right())),
                               ceilToInt(near(r.bottom())));
+}
+
+IntRect enclosedPixels(const Rect& r) {
+    return IntRect::fromEdges(ceilToInt(near(r.x)), ceilToInt(near(r.y)), floorToInt(near(r.right())),
+                              floorToInt(near(r.bottom())));
 }
 
 Matrix Matrix::rotation(double radians) {

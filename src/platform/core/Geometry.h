@@ -70,6 +70,8 @@ inline Rect toRect(const IntRect& r) {
 
 /// The smallest rectangle of whole pixels around `r`, kept small enough for its edges to be added without overflow.
 IntRect enclosingPixels(const Rect& r);
+/// The largest rectangle of whole pixels inside `r`, its edges kept as near as those of `enclosingPixels`.
+IntRect enclosedPixels(const Rect& r);
 
 /// An affine transform: x' = a x + c y + tx, y' = b x + d y + ty.
 struct Matrix {

@@ -28,6 +28,11 @@ public:
         /// Each 0 or 255: flat, additive. The rest is padding.
         std::array<std::uint8_t, 4> mode;
         bool operator==(const Vertex&) const = default;
+
+        /// A pixel drawn between corners that all keep alpha is as opaque as the picture there: their alpha is 255
+        /// and they add no light. Nothing else in the shaders touches alpha: a flat shape takes the picture's, and a
+        /// colour matrix changes only the colours.
+        bool keepsAlpha() const { return color[3] == 0xFF && mode[1] == 0; }
     };
     /// Top left, top right, bottom left, bottom right.
     using Corners = std::array<Vertex, 4>;

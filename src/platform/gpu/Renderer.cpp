@@ -95,7 +95,7 @@ void addOutside(const IntRect& box, const IntRect& hole, std::vector<IntRect>& p
 }
 
 /// Where a quad of `texture` puts opaque pixels, as far as can be told: inside its corners and its clip, if it stands
-/// upright, unfaded and blended over what lies beneath, wherever it shows opaque texels.
+/// upright and keeps the alpha of its texels, wherever those are opaque.
 class OpaqueQuad {
 public:
     OpaqueQuad(const TextureBase& texture, const IntRect& clip, const Batch::Corners& corners)
@@ -104,17 +104,13 @@ public:
                              corners[0].x == corners[2].x && corners[1].x == corners[3].x &&
                              corners[0].v == corners[1].v && corners[2].v == corners[3].v &&
                              corners[0].u == corners[2].u && corners[1].u == corners[3].u;
-        // The colour matrix leaves alpha alone, and a flat shape keeps its picture's alpha; adding light keeps none.
-        const bool unfaded = std::ranges::all_of(
-            corners, [](const Batch::Vertex& corner) { return corner.color[3] == 0xFF && corner.mode[1] == 0; });
-        if (!upright || !unfaded || texture.width() == 0 || texture.height() == 0)
+        if (!upright || !std::ranges::all_of(corners, &Batch::Vertex::keepsAlpha) || texture.width() == 0 ||
+            texture.height() == 0)
             return;
         const auto [left, right] = std::minmax({_topLeft.x, _bottomRight.x});
         const auto [top, bottom] = std::minmax({_topLeft.y, _bottomRight.y});
         // Whole pixels inside, whose centres lie well within the corners.
-        _filled = IntRect::fromEdges(static_cast<int>(std::ceil(left)), static_cast<int>(std::ceil(top)),
-                                     static_cast<int>(std::floor(right)), static_cast<int>(std::floor(bottom)))
-                      .intersection(clip);
+        _filled = enclosedPixels(Rect::fromEdges(left, top, right, bottom)).intersection(clip);
         // Smaller mipmaps mix texels from further away; a picture shown at its size or larger uses none of them.
         const double across = std::abs((_bottomRight.u - _topLeft.u) * texture.width() / (right - left));
         const double down = std::abs((_bottomRight.v - _topLeft.v) * texture.height() / (bottom - top));
@@ -219,18 +215,24 @@ std::vector<IntRect> Renderer::changedAreas() const {
     if (!_onLastFrame || _lastFrameLook != _frameLook || lastOnScreen != _id)
         return {frame};
 
+    const std::vector<Change> changes = unpairedQuads();
+    ChangedAreas areas;
+    for (const Change& change : changes)
+        areas.add(change.pixels);
+    std::vector<IntRect> shown = areas.within(frame);
+    std::erase_if(shown, [&](const IntRect& box) { return hidden(box, changes); });
+    return shown;
+}
+
+std::vector<Renderer::Change> Renderer::unpairedQuads() const {
     // Quads that are the same in both frames are paired off in order; a pixel that none of the others touches is
     // covered by the same quads in the same order, so it keeps its colour.
-    ChangedAreas areas;
     const std::span<const DrawnQuad> previous(_lastQuads);
     const std::span<const DrawnQuad> now(_quads);
-    // What each change touched, and the first quad of this frame that comes after it in both frames.
-    std::vector<std::pair<IntRect, std::size_t>> changes;
-    const auto changed = [&](std::span<const DrawnQuad> quads, std::size_t hiddenFrom) {
-        for (const DrawnQuad& quad : quads) {
-            areas.add(quad.pixels);
-            changes.emplace_back(quad.pixels, hiddenFrom);
-        }
+    std::vector<Change> changes;
+    const auto changed = [&](std::span<const DrawnQuad> quads, std::size_t pairedFrom) {
+        for (const DrawnQuad& quad : quads)
+            changes.push_back({quad.pixels, pairedFrom});
     };
     // How many quads of `quads` from `from` on come before `look`, if it comes soon.
     const auto before = [](std::span<const DrawnQuad> quads, std::size_t from, const DrawnQuad::Look& look) {
@@ -265,21 +267,16 @@ std::vector<IntRect> Renderer::changedAreas() const {
     }
     changed(previous.subspan(last), now.size());
     changed(now.subspan(next), now.size());
-
-    // A pixel under opaque quads that both frames draw after all that changed there keeps its colour too.
-    std::vector<IntRect> shown = areas.within(frame);
-    std::erase_if(shown, [&](const IntRect& box) {
-        std::size_t from = 0;
-        for (const auto& [pixels, hiddenFrom] : changes) {
-            if (pixels.intersects(box))
-                from = std::max(from, hiddenFrom);
-        }
-        return from < now.size() && hidden(box, from);
-    });
-    return shown;
+    return changes;
 }
 
-bool Renderer::hidden(const IntRect& box, std::size_t from) const {
+bool Renderer::hidden(const IntRect& box, const std::vector<Change>& changes) const {
+    // A pixel under opaque quads that both frames draw after all that changed there keeps its colour too.
+    std::size_t from = 0;
+    for (const Change& change : changes) {
+        if (change.pixels.intersects(box))
+            from = std::max(from, change.pairedFrom);
+    }
     std::vector<IntRect> open{box};
     for (std::size_t index = _quads.size(); index-- > from && !open.empty();) {
         const DrawnQuad& quad = _quads[index];

@@ -131,11 +131,22 @@ private:
     bool drawKeptGlow(TextField& text, const GlowFilter& glow);
     void addQuad(const Texture& texture, const Rect& area, std::uint32_t tint);
     void keepQuad(DrawnQuad::Look look, TextureBase* texture, const Batch::Picture& kept);
+    /// A quad of one frame that the other lacks.
+    struct Change {
+        /// The pixels that it may touch.
+        IntRect pixels;
+        /// The first quad of this frame that comes after it in both frames.
+        std::size_t pairedFrom;
+    };
+
     /// Where this frame differs from the last, in a few boxes; the whole frame when that is not known. A box that
     /// opaque pixels of this frame hide is left out.
     std::vector<IntRect> changedAreas() const;
-    /// Every pixel of `box` is drawn over with opaque pixels by the quads of this frame from `from` on.
-    bool hidden(const IntRect& box, std::size_t from) const;
+    /// The quads of either frame that the other lacks, when those that are the same are paired off in order.
+    std::vector<Change> unpairedQuads() const;
+    /// Every pixel of `box` is drawn over with opaque pixels by quads that both frames draw after all of `changes`
+    /// that touch it.
+    bool hidden(const IntRect& box, const std::vector<Change>& changes) const;
     void drawArea(const IntRect& area);
 
     void addToFingerprint(const void* data, std::size_t size);

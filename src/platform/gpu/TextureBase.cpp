@@ -3,8 +3,6 @@
 #include "platform/bitmap/Png.h"
 #include "platform/gpu/DrawnChanges.h"
 
-#include <unordered_map>
-
 namespace vesko {
 
 namespace {
@@ -15,16 +13,6 @@ constexpr long BYTES_PER_PIXEL = 4;
 long basesAlive = 0;
 long bytesAlive = 0;
 std::uint64_t basesMade = 0;
-
-/// Where a compiled-in file is opaque. It is decoded once more for that, the first time that a texture of it is asked
-/// about, and kept for the next texture of it: only the few that lie over a change are asked.
-std::shared_ptr<const OpaqueRuns> opaqueRunsOf(std::string_view png) {
-    static std::unordered_map<const char*, std::shared_ptr<const OpaqueRuns>> files;
-    auto& runs = files[png.data()];
-    if (!runs)
-        runs = std::make_shared<const OpaqueRuns>(decodePng(png).value_or(Bitmap()));
-    return runs;
-}
 
 } // namespace
 
@@ -67,7 +55,11 @@ bool TextureBase::opaqueOver(const IntRect& area) const {
     if (_paint || _freed)
         return false;
     if (!_opaque || _opaqueRevision != _revision) {
-        _opaque = _png.empty() ? std::make_shared<const OpaqueRuns>(_bitmap) : opaqueRunsOf(_png);
+        // A compiled-in file is decoded once more for it: only the few textures that lie over a change are asked.
+        if (_png.empty())
+            _opaque.emplace(_bitmap);
+        else
+            _opaque.emplace(decodePng(_png).value_or(Bitmap()));
         _opaqueRevision = _revision;
     }
     return _opaque->covers(area);

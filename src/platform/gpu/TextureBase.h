@@ -61,7 +61,7 @@ private:
     std::uint64_t _serial;
     bool _freed = false;
     /// Of the revision `_opaqueRevision`.
-    mutable std::shared_ptr<const OpaqueRuns> _opaque;
+    mutable std::optional<OpaqueRuns> _opaque;
     mutable int _opaqueRevision = 0;
 };
 

@@ -15,7 +15,7 @@ public:
     const std::shared_ptr<DisplayObject>& downState() const { return _downState; }
 
     bool isDown() const { return _isDown; }
-    void setDown(bool down) { _isDown = down; }
+    void setDown(bool down) { change(_isDown, down); }
 
 private:
     const DisplayObject& shownState() const { return _isDown && _downState ? *_downState : *_upState; }

@@ -49,6 +49,7 @@ void Container::addChildAt(std::shared_ptr<DisplayObject> child, int index) {
     }
     const auto self = shared(this);
     const bool isReorder = child->_parent == this;
+    const auto before = std::ranges::find(_children, child) - _children.begin();
     if (!isReorder) {
         child->removeFromParent();
     }
@@ -56,8 +57,12 @@ void Container::addChildAt(std::shared_ptr<DisplayObject> child, int index) {
     if (child->_parent) {
         child->_parent->unlink(*child);
     }
-    _children.insert(_children.begin() + std::clamp(index, 0, numChildren()), child);
+    const int place = std::clamp(index, 0, numChildren());
+    _children.insert(_children.begin() + place, child);
     child->_parent = this;
+    if (!isReorder || place != before) {
+        noteChange();
+    }
     if (!isReorder && child->stage()) {
         announceArrival(child);
     }
@@ -77,6 +82,7 @@ void Container::removeChild(const DisplayObject* child) {
     }
     if (leaving->_parent == this) {
         unlink(*leaving);
+        noteChange();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/vg/DisplayObject.h"
 
 #include "platform/core/Number.h"
+#include "platform/gpu/DrawnChanges.h"
 #include "platform/vg/Canvas.h"
 #include "platform/vg/Stage.h"
 
@@ -12,19 +13,31 @@ std::optional<std::string> DisplayObject::property(std::string_view name) const 
 }
 
 void DisplayObject::setPosition(double x, double y) {
-    _x = x;
-    _y = y;
+    setX(x);
+    setY(y);
 }
 
 void DisplayObject::setWidth(double width) {
     if (const double own = bounds().width; own > 0) {
-        _scaleX = std::copysign(width / own, _scaleX);
+        setScaleX(std::copysign(width / own, _scaleX));
     }
 }
 
 void DisplayObject::setHeight(double height) {
     if (const double own = bounds().height; own > 0) {
-        _scaleY = std::copysign(height / own, _scaleY);
+        setScaleY(std::copysign(height / own, _scaleY));
+    }
+}
+
+void DisplayObject::noteChange() {
+    DisplayObject* root = this;
+    while (root->_parent) {
+        root = root->_parent;
+    }
+    ++root->_changes;
+    // A live movie shows on the GPU's stage, and its host paints it again when the window draws a frame.
+    if (root->_isStage) {
+        DrawnChanges::note();
     }
 }
 

@@ -30,18 +30,18 @@ public:
     void setProperty(std::string_view name, std::string_view value) { _properties[std::string(name)] = value; }
 
     double x() const { return _x; }
-    void setX(double x) { _x = x; }
+    void setX(double x) { change(_x, x); }
     double y() const { return _y; }
-    void setY(double y) { _y = y; }
+    void setY(double y) { change(_y, y); }
     Point position() const { return {_x, _y}; }
     void setPosition(double x, double y);
     double scaleX() const { return _scaleX; }
-    void setScaleX(double scale) { _scaleX = scale; }
+    void setScaleX(double scale) { change(_scaleX, scale); }
     double scaleY() const { return _scaleY; }
-    void setScaleY(double scale) { _scaleY = scale; }
+    void setScaleY(double scale) { change(_scaleY, scale); }
     /// Degrees, clockwise.
     double rotation() const { return _rotation; }
-    void setRotation(double degrees) { _rotation = degrees; }
+    void setRotation(double degrees) { change(_rotation, degrees); }
     /// As shown in the parent. Writing one changes the scale.
     double width() const { return boundsThrough(matrix()).width; }
     void setWidth(double width);
@@ -49,19 +49,19 @@ public:
     void setHeight(double height);
 
     double alpha() const { return _alpha; }
-    void setAlpha(double alpha) { _alpha = alpha; }
+    void setAlpha(double alpha) { change(_alpha, alpha); }
     bool visible() const { return _visible; }
-    void setVisible(bool visible) { _visible = visible; }
+    void setVisible(bool visible) { change(_visible, visible); }
     /// False on the frames of a timeline that do not have this object: it then has no bounds and is not found by name.
     bool present() const { return _present; }
-    void setPresent(bool present) { _present = present; }
+    void setPresent(bool present) { change(_present, present); }
     BlendMode blendMode() const { return _blendMode; }
-    void setBlendMode(BlendMode mode) { _blendMode = mode; }
+    void setBlendMode(BlendMode mode) { change(_blendMode, mode); }
     const std::vector<Filter>& filters() const { return _filters; }
-    void setFilters(std::vector<Filter> filters) { _filters = std::move(filters); }
+    void setFilters(std::vector<Filter> filters) { change(_filters, std::move(filters)); }
     /// Its artwork is then drawn as with `Quality::Fast`, whatever its parent asks for.
     bool cacheAsBitmap() const { return _cacheAsBitmap; }
-    void setCacheAsBitmap(bool cache) { _cacheAsBitmap = cache; }
+    void setCacheAsBitmap(bool cache) { change(_cacheAsBitmap, cache); }
     /// Whether the pointer can pick this object itself.
     bool pointerEnabled() const { return _pointerEnabled; }
     void setPointerEnabled(bool enabled) { _pointerEnabled = enabled; }
@@ -81,7 +81,7 @@ public:
     Rect boundsIn(const DisplayObject* space) const;
     Rect boundsThrough(const Matrix& matrix) const;
     /// Makes the bounds at least this large.
-    void setLeastBounds(const Rect& bounds) { _leastBounds = bounds; }
+    void setLeastBounds(const Rect& bounds) { change(_leastBounds, bounds); }
 
     /// Whether a point of the stage lies in its bounding box or, with `byShape`, on something that it paints.
     bool hitTestPoint(Point stagePoint, bool byShape = false) const;
@@ -94,12 +94,26 @@ public:
     void drawAsChild(Bitmap& target, const Paint& parentPaint) const;
 
 protected:
+    /// Sets `field` and notes the change, if it is one. True when it was.
+    template <class Value, class Given>
+    bool change(Value& field, Given&& value) {
+        if (field == value)
+            return false;
+        field = std::forward<Given>(value);
+        noteChange();
+        return true;
+    }
+    /// Something that shows has changed: the count of the tree's root moves, and when that is a stage, which shows
+    /// live, the GPU's count too (`DrawnChanges`).
+    void noteChange();
+
     virtual Rect contentBounds(const Matrix& matrix) const = 0;
     virtual void drawContent(Bitmap& target, const Paint& paint) const = 0;
     EventDispatcher* bubbleParent() const override;
 
 private:
     friend class Container;
+    friend class Stage;
 
     Matrix globalMatrix() const;
     void drawFiltered(Bitmap& target, const Paint& paint) const;
@@ -122,6 +136,9 @@ private:
     std::vector<Filter> _filters;
     Rect _leastBounds;
     Container* _parent = nullptr; ///< Cleared by the parent when it lets go.
+    /// Of the changes within it, while it is the root of its tree.
+    std::uint64_t _changes = 0;
+    bool _isStage = false;
 };
 
 } // namespace vesko::vg

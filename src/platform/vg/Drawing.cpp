@@ -18,15 +18,24 @@ void trace(cairo_t* context, const std::vector<Point>& points, double thickness)
 
 } // namespace
 
+void Drawing::clear() {
+    if (!_figures.empty()) {
+        _figures.clear();
+        noteChange();
+    }
+}
+
 void Drawing::fillRect(const Rect& area, std::uint32_t color, double alpha) {
     std::vector<Point> corners{
         {area.x, area.y}, {area.right(), area.y}, {area.right(), area.bottom()}, {area.x, area.bottom()}};
     _figures.push_back({std::move(corners), 0, color, alpha});
+    noteChange();
 }
 
 void Drawing::strokeLine(std::vector<Point> points, double thickness, std::uint32_t color, double alpha) {
     if (!points.empty() && thickness > 0) {
         _figures.push_back({std::move(points), thickness, color, alpha});
+        noteChange();
     }
 }
 

@@ -7,7 +7,7 @@ namespace vesko::vg {
 /// Filled rectangles and lines that code draws. Colours are 0xRRGGBB.
 class Drawing : public DisplayObject {
 public:
-    void clear() { _figures.clear(); }
+    void clear();
     void fillRect(const Rect& area, std::uint32_t color, double alpha = 1);
     /// A line through `points`, with round ends and corners.
     void strokeLine(std::vector<Point> points, double thickness, std::uint32_t color, double alpha = 1);

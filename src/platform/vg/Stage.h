@@ -18,7 +18,11 @@ inline constexpr EventKey<> ENTER_FRAME{"enterFrame"};
 /// The root of a vector tree that is shown live. Its host advances it, feeds it the pointer, and draws it.
 class Stage final : public Sprite {
 public:
+    Stage() { _isStage = true; }
+
     void advanceFrame();
+    /// Moves with every change to what it shows: while it stands still, so does its picture.
+    std::uint64_t changes() const { return _changes; }
 
     void pointerDown(Point point);
     void pointerMove(Point point);

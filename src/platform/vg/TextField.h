@@ -12,6 +12,7 @@ struct TextFormat {
     double size = 16;
     std::uint32_t color = 0x15406D;
     TextAlign align = TextAlign::Center;
+    bool operator==(const TextFormat&) const = default;
 };
 
 /// A box of text that code can change, wrapped to the box's width and centred in its height.
@@ -24,9 +25,9 @@ public:
 
     Type type() const { return _type; }
     const std::string& text() const { return _text; }
-    void setText(std::string_view text) { _text = text; }
+    void setText(std::string_view text) { change(_text, text); }
     const TextFormat& format() const { return _format; }
-    void setFormat(TextFormat format) { _format = std::move(format); }
+    void setFormat(TextFormat format) { change(_format, std::move(format)); }
 
 private:
     Rect contentBounds(const Matrix& matrix) const override { return matrix.bounds(_box); }

@@ -22,7 +22,11 @@ constexpr std::uint32_t SELECTION_COLOR = 0xB8DCFF;
 
 NativeTextField::NativeTextField() = default;
 
-NativeTextField::~NativeTextField() = default;
+NativeTextField::~NativeTextField() {
+    // Nobody may have detached it, and the overlay only finds it gone when it next draws.
+    if (_overlay && _visible)
+        DrawnChanges::note();
+}
 
 std::string NativeTextField::text() const {
     return utf8::encode(_text);

@@ -1,5 +1,6 @@
 
 #include "platform/gpu/TextField.h"
+#include "platform/window/Runtime.h"
 #include "shell/IGameHost.h"
 #include "shell/Module.h"
 #include "shell/ScreenFactories.h"
@@ -99,6 +100,45 @@ TEST_F(Hud, AHalfTypedLineIsNotSentWhenADialogComesUp) {
     wait(0.5);
     EXPECT_FALSE(sees("chat"));
     EXPECT_THAT(linesSent(), IsEmpty());
+}
+
+TEST_F(Hud, TheChatPromptGoesUnderTheCoverAtOnceAndTheWindowShowsItGoAndComeBack) {
+    enterWorld();
+    // As the window draws them: a frame only when the look has changed since the one that it shows.
+    driver.setAfterFrame([] { ASSERT_FALSE(runtime().showFrame()); });
+    const IntRect field = enclosingPixels(boxOf("chat"));
+    // The prompt's white letters; the cover dims everything beneath it, the bar's light edge included.
+    const auto brightPixels = [&] {
+        const Bitmap shown = runtime().shownPicture();
+        int bright = 0;
+        for (int y = field.y; y < field.bottom(); ++y) {
+            for (int x = field.x; x < field.right(); ++x)
+                bright += (shown.pixel(x, y) & 0xF0F0F0) == 0xF0F0F0 ? 1 : 0;
+        }
+        return bright;
+    };
+    wait(0.1);
+    ASSERT_GT(brightPixels(), 100);
+
+    tap("btnSetting");
+    int covered = 0;
+    int shining = 0;
+    driver.setAfterFrame([&] {
+        ASSERT_FALSE(runtime().showFrame());
+        ++covered;
+        shining += brightPixels() > 0 ? 1 : 0;
+    });
+    require(waitFor("btn_save", 3));
+    EXPECT_GT(covered, 60) << "the wheel turns a while before the panel comes";
+    EXPECT_EQ(shining, 0) << "frames in which the prompt shone through the cover";
+    shot("settings-cover");
+
+    driver.setAfterFrame([] { ASSERT_FALSE(runtime().showFrame()); });
+    tap("btn_cancel");
+    require(waitUntilGone("btn_save"));
+    wait(0.5);
+    EXPECT_EQ(textOf("chat"), PROMPT);
+    EXPECT_GT(brightPixels(), 100);
 }
 
 TEST_F(Hud, DuringAMiniGameTheChatFieldAndTheRoomAreGone) {

@@ -349,6 +349,9 @@ TEST_F(Rendering, AChangeUnderOpaquePixelsDrawnAfterItIsNotDrawnAndTheFrameStays
     const auto opaque = Texture::fromBitmap(panelPixels);
     const auto translucent = plainTexture(300, 200, 0xC0FFFFEE);
     const auto halfOpaque = plainTexture(150, 200, 0xFF2020FF);
+    // Compiled-in files lie at fixed places; a test's may come to lie where another one lay before.
+    std::string file;
+    file.reserve(encodePng(panelPixels).size() + encodePng(Bitmap(300, 200, 0xC0FFFFEE)).size());
     const auto panel = stage().addNew<Sprite>();
     picture();
 
@@ -358,6 +361,19 @@ TEST_F(Rendering, AChangeUnderOpaquePixelsDrawnAfterItIsNotDrawnAndTheFrameStays
         const auto image = panel->addNew<Image>(texture);
         image->setPosition(x, y);
         return image;
+    };
+    // The cover is asked about as the wheel turns beneath it.
+    const auto turnBeneath = [&] {
+        frame(false);
+        wheel->setRotation(wheel->rotation() + 0.3);
+        frame(true);
+    };
+    // Where the next turn of the wheel is drawn, when nothing lies over it.
+    const auto nextTurn = [&] {
+        const double rotation = wheel->rotation();
+        turnBeneath();
+        wheel->setRotation(rotation);
+        return renderer.redrawn().at(0);
     };
     struct Case {
         const char* name;
@@ -381,6 +397,53 @@ TEST_F(Rendering, AChangeUnderOpaquePixelsDrawnAfterItIsNotDrawnAndTheFrameStays
         {"with a clear corner over it", [&] { show(opaque, 480, 350); }, true},
         {"turned a little", [&] { show(opaque, 362, 284)->setRotation(0.01); }, true},
         {"beneath it", [&] { stage().setChildIndex(panel.get(), 1), show(opaque, 362, 284); }, true},
+        {"opaque and scaled far out",
+         [&] {
+             constexpr double FAR_OUT = 1e8;
+             show(halfOpaque, 512 - 75 * FAR_OUT, 384 - 100 * FAR_OUT)->setScale(FAR_OUT);
+         },
+         false},
+        {"clipped off the wheel's lower half",
+         [&] {
+             const auto clipped = panel->addNew<Sprite>();
+             clipped->setClipRect(Rect{362, 284, 300, 100});
+             clipped->addNew<Image>(opaque)->setPosition(362, 284);
+         },
+         true},
+        {"stretched, with a clear texel beside the first that the wheel's box shows",
+         [&] {
+             const IntRect box = nextTurn();
+             Bitmap pixels(200, 200, 0xFFFFFFEE);
+             pixels.fillRect({59, 0, 1, 200}, 0);
+             // The box's first column samples a quarter of texel 59 and three quarters of texel 60.
+             const auto image = show(Texture::fromBitmap(pixels), box.x + 0.5 - 1.5 * 60.25, box.y - 100);
+             image->setScale(1.5);
+         },
+         true},
+        {"made translucent after it was asked about",
+         [&] {
+             const auto texture = Texture::fromBitmap(panelPixels);
+             show(texture, 362, 284);
+             turnBeneath();
+             texture->update(Bitmap(300, 200, 0xC0FFFFEE));
+         },
+         true},
+        {"translucent, from a file where an opaque one lay when it was asked about",
+         [&] {
+             const auto lay = [&](const Bitmap& pixels) {
+                 const std::string bytes = encodePng(pixels);
+                 file.assign(bytes.data(), bytes.size());
+             };
+             lay(panelPixels);
+             show(Texture::fromEmbeddedPng(file), 362, 284);
+             turnBeneath();
+             panel->removeChildren();
+             const char* const place = file.data();
+             lay(Bitmap(300, 200, 0xC0FFFFEE));
+             ASSERT_EQ(file.data(), place);
+             show(Texture::fromEmbeddedPng(file), 362, 284);
+         },
+         true},
     };
     for (const Case& each : cases) {
         panel->removeChildren();

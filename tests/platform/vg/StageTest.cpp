@@ -4,6 +4,7 @@
 #include "platform/vg/Clip.h"
 #include "platform/vg/Drawing.h"
 #include "platform/vg/Picture.h"
+#include "platform/vg/TextField.h"
 #include "support/TestSymbol.h"
 
 #include <gtest/gtest.h>
@@ -94,6 +95,64 @@ TEST_F(LiveTree, OnlyWhatIsOnTheStageHearsOfItAndPlays) {
     stage->advanceFrame();
     stage->advanceFrame();
     EXPECT_EQ(story, "2 removed added 3 1 ");
+}
+
+TEST_F(LiveTree, EveryChangeThatShowsMovesTheStagesCountAndNothingElseDoes) {
+    stage->addChild(symbolFrom(R"svg(
+        <svg name="moving" frames="4"><g name="part" keys="1 x=0; 4 x=30 in"><rect width="5" height="5"/></g></svg>)svg"));
+    stage->addChild(symbolFrom(R"svg(
+        <svg name="still" frames="4"><g keys="1 x=0; 4 x=0"><rect width="5" height="5"/></g></svg>)svg"));
+    const auto moving = stage->childByName<Clip>("moving");
+    const auto ball = scene->childByName("ball");
+    const auto button = scene->childByName<Sprite>("panel")->childByName<Button>("ok");
+    const auto text = std::make_shared<TextField>(50, 20);
+    const auto drawing = std::make_shared<Drawing>();
+    scene->addChild(text);
+    scene->addChild(drawing);
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        /// Doing it again is no change.
+        bool settles = true;
+    };
+    const std::vector<Case> changes{
+        {"x", [&] { ball->setX(7); }},
+        {"position", [&] { ball->setPosition(8, 9); }},
+        {"scale", [&] { ball->setScaleY(2); }},
+        {"width", [&] { ball->setWidth(30); }},
+        {"rotation", [&] { ball->setRotation(15); }},
+        {"alpha", [&] { ball->setAlpha(0.5); }},
+        {"hidden", [&] { ball->setVisible(false); }},
+        {"blend mode", [&] { ball->setBlendMode(BlendMode::Add); }},
+        {"filters", [&] { ball->setFilters({GlowFilter{}}); }},
+        {"pressed", [&] { button->setDown(true); }},
+        {"text", [&] { text->setText("Boo"); }},
+        {"drawn on",
+         [&] {
+             drawing->fillRect({0, 0, 4, 4}, 0xFF0000);
+         },
+         false},
+        {"cleared", [&] { drawing->clear(); }},
+        {"to the front", [&] { scene->addChild(ball); }},
+        {"removed", [&] { scene->removeChild(text.get()); }},
+        {"a moving clip played", [&] { moving->play(), stage->advanceFrame(); }, false},
+    };
+    for (const Case& each : changes) {
+        const std::uint64_t before = stage->changes();
+        each.change();
+        EXPECT_NE(stage->changes(), before) << each.name;
+        if (each.settles) {
+            const std::uint64_t after = stage->changes();
+            each.change();
+            EXPECT_EQ(stage->changes(), after) << each.name << " again";
+        }
+    }
+
+    moving->stop();
+    const std::uint64_t still = stage->changes();
+    for (int frame = 0; frame < 8; ++frame)
+        stage->advanceFrame();
+    EXPECT_EQ(stage->changes(), still) << "a stopped clip, and a playing one whose keys hold it still";
 }
 
 TEST(Container, AChildMayRemoveItselfOnHearingThatItIsRemoved) {

@@ -1,6 +1,7 @@
 #include "platform/core/Timers.h"
 #include "platform/gpu/Quad.h"
 #include "platform/window/NativeOverlay.h"
+#include "platform/window/NativeTextField.h"
 #include "support/StageTest.h"
 
 namespace vesko {
@@ -76,6 +77,28 @@ TEST_F(RuntimeInstance, DrawsOnlyTheFramesThatChangeAndAnySpoiltPicture) {
     }
     EXPECT_EQ(drawn, "the first, moved, a start-up picture, the start-up picture gone, spoilt, context lost");
     EXPECT_TRUE(hasColor(picture(), 25, 5, 0xFF0000));
+}
+
+TEST_F(RuntimeInstance, TheWindowShowsANativeFieldComeAndGoHoweverItGoes) {
+    static constexpr IntRect BOX{100, 100, 200, 30};
+    auto field = std::make_shared<NativeTextField>();
+    field->setViewPort(toRect(BOX));
+    field->setText("Hello");
+    // The window draws a frame only when the look has changed since the one that it shows.
+    const auto shown = [] {
+        EXPECT_FALSE(runtime().showFrame());
+        return !inkedArea(runtime().shownPicture(), BOX).empty();
+    };
+    ASSERT_FALSE(shown());
+    const std::vector<std::tuple<const char*, std::function<void()>, bool>> steps{
+        {"attached", [&] { field->attach(); }, true},       {"hidden", [&] { field->setVisible(false); }, false},
+        {"shown", [&] { field->setVisible(true); }, true},  {"detached", [&] { field->detach(); }, false},
+        {"attached again", [&] { field->attach(); }, true}, {"destroyed", [&] { field.reset(); }, false},
+    };
+    for (const auto& [name, step, inked] : steps) {
+        step();
+        EXPECT_EQ(shown(), inked) << name;
+    }
 }
 
 TEST_F(RuntimeInstance, BackKeyEndsTheAppUnlessPrevented) {

@@ -3,6 +3,7 @@
 #include "module/party/halloween2011/game/HalloweenGame2Config.h"
 #include "module/party/halloween2011/util/ModuleArt.h"
 #include "platform/audio/Mixer.h"
+#include "platform/gpu/TextureBase.h"
 #include "platform/window/Runtime.h"
 #include "support/AppTest.h"
 #include "support/standin/StandIn.h"
@@ -119,8 +120,22 @@ TEST_F(GhostJourney, AFingerHeldThroughFourStagesWinsTheGame) {
 }
 
 TEST_F(GhostJourney, TheWindowShowsTheGameAsItIsPlayed) {
+    // The movie is painted again only when it has changed; one that has moved on unseen stays behind on the screen.
+    const auto paintedAsItIs = [this] {
+        Bitmap now(ModuleArt::WIDTH, ModuleArt::HEIGHT);
+        host->view()->movie().draw(now, {}, vg::Quality::Fast);
+        const Bitmap* painted = host->view()->texture()->base().heldPixels();
+        return painted && *painted == now;
+    };
+    constexpr int LOOKED_AT_EVERY = 15;
+    int frames = 0;
+    int behind = 0;
     // Frames are drawn as the window draws them: only when something has changed since the frame that it shows.
-    driver.setAfterFrame([] { ASSERT_FALSE(runtime().showFrame()); });
+    driver.setAfterFrame([&] {
+        ASSERT_FALSE(runtime().showFrame());
+        if (++frames % LOOKED_AT_EVERY == 0)
+            behind += paintedAsItIs() ? 0 : 1;
+    });
     const auto shown = [] {
         Bitmap picture = runtime().shownPicture();
         runtime().redrawNextFrame();
@@ -139,20 +154,22 @@ TEST_F(GhostJourney, TheWindowShowsTheGameAsItIsPlayed) {
 
     EXPECT_FALSE(announcement == instructions) << "Play! shows the stage";
     EXPECT_FALSE(play == announcement) << "the game goes on";
+    EXPECT_GT(frames, 150);
+    EXPECT_EQ(behind, 0) << "looks at a picture of the movie that it had left behind";
 }
 
-TEST_F(GhostJourney, WhileTheInstructionsWaitTheWindowIsLeftAsItIs) {
-    int redrawing = 0;
+TEST_F(GhostJourney, WhileTheInstructionsWaitNothingIsPaintedOrDrawn) {
+    int drawing = 0;
     driver.setAfterFrame([&] {
         const long drawn = runtime().framesDrawn();
         ASSERT_FALSE(runtime().showFrame());
-        redrawing += runtime().framesDrawn() > drawn && !runtime().redrawn().empty() ? 1 : 0;
+        drawing += runtime().framesDrawn() > drawn ? 1 : 0;
     });
     open();
     driver.wait(1);
-    redrawing = 0;
+    drawing = 0;
     driver.wait(2);
-    EXPECT_EQ(redrawing, 0);
+    EXPECT_EQ(drawing, 0) << "frames drawn, each with the movie painted afresh";
 }
 
 TEST_F(GhostJourney, FiveCaughtKidsLoseTheGameAndARetryStartsAfresh) {
