@@ -20,6 +20,12 @@ constexpr int FINAL_WINNERS_SHOWN = 1;
 /// the lounge, where those who are out stand.
 constexpr FloorArea RUNWAY{218, 580, 842, 610};
 constexpr FloorArea LOUNGE{340, 410, 675, 410};
+/// The column of the runway where a client stands on arrival, at the depths where it keeps its own place once it sets
+/// the stage.
+constexpr FloorArea ARRIVALS{500, 530, 500, 630};
+/// Where a client keeps the host, and its own place when it hosts: it arrives in the arrivals' column too.
+constexpr Spot PLATFORM{ARRIVALS.left, 325};
+constexpr Spot ENTRY{ARRIVALS.left, RUNWAY.top};
 /// As many as the host's theme panel has buttons: ten, and five for the pairs of round 2.
 constexpr std::size_t THEMES_OFFERED = 10;
 constexpr std::size_t PAIRS_OFFERED = 5;
@@ -51,6 +57,17 @@ constexpr double GAME_END_DELAY = 4;
 constexpr double FAREWELL = 25;
 
 } // namespace
+
+RoomInfo ShowRounds::stage(const std::string& room) {
+    return RoomInfo{room, ENTRY.x, ENTRY.y, {ARRIVALS, RUNWAY}};
+}
+
+Spot ShowRounds::arrival(const Show& show, const Session& player, bool client) const {
+    if (player.name() == show.host)
+        return PLATFORM;
+    const RoomInfo room = stage(show.room);
+    return RoomFloor(room).arrival(_server.spotsIn(show.room, &player), !client);
+}
 
 void ShowRounds::beginRound(Show& show) {
     ++show.round;
@@ -283,6 +300,8 @@ void ShowRounds::walkWithin(Show& show, Session& player, const FloorArea& area) 
         if (other != &player && other->name() != show.host)
             others.push_back({other->x, other->y});
     }
+    if (!show.started)
+        others.push_back(ENTRY);
     const RoomInfo floor{show.room, player.x, player.y, {area}};
     _server.walk(player, RoomFloor(floor).clearSpot(
                              others, [this](int lowest, int highest) { return _server.random(lowest, highest); }));

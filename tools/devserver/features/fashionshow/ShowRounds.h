@@ -15,10 +15,19 @@ class Session;
 
 /// The rounds of a show that has started: two rounds of choosing a theme, dressing up and posing, then a final with
 /// models, each judged, and the standings at the end. Scripted players choose, pose and score where no client does.
+/// Where everyone stands in the show's room is its job too, from their arrival on.
 class ShowRounds {
 public:
     ShowRounds(Server& server, OpenShows& shows, const Element& settings)
         : _server(server), _shows(shows), _settings(settings) {}
+
+    /// The room of a show, as players arrive in it when no show keeps it.
+    static RoomInfo stage(const std::string& room);
+
+    /// The host on the platform in front of the stage screen, and a contestant on the runway, each on a spot of its own
+    /// that the clients keep when they set the stage. A client stands at x 500 on arrival whatever it is told, and
+    /// arrives at a clear depth there; the others arrive clear of that column, which is kept for the clients to come.
+    Spot arrival(const Show& show, const Session& player, bool client) const;
 
     /// The next round; after the second, the final.
     void beginRound(Show& show);
@@ -39,7 +48,8 @@ private:
     /// The score board: the contestants still in, by their points of the whole show, this round's included.
     void tellBoard(Show& show, bool roundCounted);
     void endShow(Show& show);
-    /// To a spot of that area clear of everyone but the host.
+    /// To a spot of that area clear of everyone but the host, and, while players may still join, of the column where
+    /// clients arrive.
     void walkWithin(Show& show, Session& player, const FloorArea& area);
 
     Element scoreElement(const std::string& name, const Show::Score& score, int place) const;
