@@ -1,4 +1,5 @@
 #include "devserver/RoomFloor.h"
+#include "devserver/features/fashionshow/ShowRounds.h"
 #include "support/standin/StandIn.h"
 
 #include <fmt/core.h>
@@ -230,11 +231,13 @@ protected:
     }
 
     /// Runs the show to its end.
-    void playThrough() {
+    void playThrough(const std::function<void()>& eachSecond = {}) {
         run(8);
         mia->request(Element("fs.st"));
         for (int second = 0; second < 600 && mia.heard("fs.go").empty(); ++second) {
             run(1);
+            if (eachSecond)
+                eachSecond();
             // The farewell ends the show, and its cast logs out.
             if (mia.heard("fs.go").empty()) {
                 EXPECT_THAT(standIn.server().playersIn(room), SizeIs(5));
@@ -263,6 +266,70 @@ TEST_P(AnyWholeShow, PutsEveryoneOnASpotOfTheirOwnAndTellsEveryoneWhere) {
     const std::vector<Element> moves = leo.heard("rm.us.mv");
     EXPECT_TRUE(std::ranges::any_of(moves, [](const Element& move) { return move.attribute("un") == "leo"; }))
         << "a client in a show walks its own avatar only where it is told";
+}
+
+TEST_P(AnyWholeShow, RanksThoseWhoStayedLongerFirstThenByPoints) {
+    // The player who joined last strikes every pose of the first round and none after, so that one who came before
+    // is likely to go first.
+    std::size_t posed = 0;
+    playThrough([&] {
+        const std::size_t asked = leo.heard("fs.nw").size();
+        for (; posed < std::min<std::size_t>(asked, 4); ++posed)
+            leo->request(Element("fs.gv.ps").with("in1", 40));
+    });
+    std::map<std::string, int> lastRound;
+    const std::vector<Element> lowest = mia.heard("fs.tl.ul");
+    for (std::size_t round = 0; round < lowest.size(); ++round) {
+        for (const std::string& name : namesIn(lowest[round].child("usr"), "id"))
+            lastRound[name] = static_cast<int>(round) + 1;
+    }
+    ASSERT_THAT(lastRound, SizeIs(2));
+
+    std::vector<std::string> standings;
+    std::vector<std::string> first;
+    std::pair<int, int> before{4, 0};
+    int place = 0;
+    const Element told = mia.heard("fs.fs.ls.ok").at(0);
+    for (const Element& line : told.child("fss").children()) {
+        const std::string name = line.attribute("un");
+        const std::pair<int, int> standing{lastRound.contains(name) ? lastRound[name] : 3, line.number("tsc")};
+        standings.push_back(fmt::format("{} out in round {} with {}", name, standing.first, standing.second));
+        EXPECT_LE(standing, before) << standings.back() << " below one who went earlier, or with fewer points";
+        if (standings.size() > 1 && standing != before)
+            ++place;
+        EXPECT_EQ(line.number("ps"), place) << standings.back();
+        if (line.number("ps") == 0)
+            first.push_back(name);
+        before = standing;
+    }
+    EXPECT_THAT(standings, SizeIs(4));
+    EXPECT_EQ(namesIn(mia.heard("fs.wsl").back().child("fss"), "un"), first)
+        << "the final names those placed first";
+}
+
+TEST(ShowStandings, RankByTheRoundInWhichEachWentThenByPointsAndShareAPlaceOnlyWhenBothAreEqual) {
+    using Standing = ShowRounds::Standing;
+    struct Case {
+        std::vector<Standing> joined;
+        std::vector<std::string> ranked;
+    };
+    const Case cases[] = {
+        {{{"leo", 1, 68}, {"ruby", 3, 300}, {"tomo", 2, 178}, {"nell", 3, 250}},
+         {"ruby 0", "nell 1", "tomo 2", "leo 3"}},
+        {{{"ada", 1, 500}, {"bo", 3, 90}}, {"bo 0", "ada 1"}},
+        {{{"ada", 3, 200}, {"bo", 2, 150}, {"cat", 3, 200}, {"dan", 1, 150}, {"eve", 2, 150}},
+         {"ada 0", "cat 0", "bo 1", "eve 1", "dan 2"}},
+        {{{"ada", 3, 120}, {"bo", 3, 130}, {"cat", 2, 130}}, {"bo 0", "ada 1", "cat 2"}},
+        {{}, {}},
+    };
+    for (const Case& each : cases) {
+        std::vector<Standing> standings = each.joined;
+        ShowRounds::rank(standings);
+        std::vector<std::string> ranked;
+        for (const Standing& line : standings)
+            ranked.push_back(fmt::format("{} {}", line.name, line.place));
+        EXPECT_EQ(ranked, each.ranked);
+    }
 }
 
 TEST_F(WholeShow, OffersAThemeForEachButtonOfThePicker) {

@@ -18,11 +18,25 @@ class Session;
 /// Where everyone stands in the show's room is its job too, from their arrival on.
 class ShowRounds {
 public:
+    /// One contestant's line of the final standings.
+    struct Standing {
+        std::string name;
+        /// The round in which the contestant went, or the final for one who stayed to the end.
+        int lastRound = 0;
+        int points = 0;
+        /// From 0 for the first.
+        int place = 0;
+    };
+
     ShowRounds(Server& server, OpenShows& shows, const Element& settings)
         : _server(server), _shows(shows), _settings(settings) {}
 
     /// The room of a show, as players arrive in it when no show keeps it.
     static RoomInfo stage(const std::string& room);
+    /// Those who stayed longer come before those who went earlier, and among those who went in the same round, those
+    /// with more points; otherwise they keep their order. Each takes the place after the one before, unless both went
+    /// in the same round with the same points: then they share it.
+    static void rank(std::vector<Standing>& standings);
 
     /// The host on the platform in front of the stage screen, and a contestant on the runway, each on a spot of its own
     /// that the clients keep when they set the stage. A client stands at x 500 on arrival whatever it is told, and
@@ -48,12 +62,16 @@ private:
     /// The score board: the contestants still in, by their points of the whole show, this round's included.
     void tellBoard(Show& show, bool roundCounted);
     void endShow(Show& show);
+    /// Everyone who played the show and is still in its room or went out of it, ranked.
+    std::vector<Standing> standings(const Show& show) const;
+    void tellWinners(const Show& show, std::vector<Element> winners) const;
     /// To a spot of that area clear of everyone but the host, and, while players may still join, of the column where
     /// clients arrive.
     void walkWithin(Show& show, Session& player, const FloorArea& area);
 
     Element scoreElement(const std::string& name, const Show::Score& score, int place) const;
-    std::vector<std::string> ranked(const Show& show, bool byTotals) const;
+    /// By the points of this round.
+    std::vector<std::string> ranked(const Show& show) const;
 
     Server& _server;
     OpenShows& _shows;
