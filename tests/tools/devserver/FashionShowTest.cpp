@@ -48,6 +48,7 @@ public:
 
     /// None for an avatar that the client put on a spot of its own choosing.
     std::map<std::string, std::optional<Spot>> avatars;
+    std::set<std::string> crossings;
 
 private:
     void take(const Element& message) {
@@ -65,7 +66,9 @@ private:
             avatars.erase(message.attribute("id"));
         } else if (tag == "rm.us.mv") {
             if (const auto avatar = avatars.find(message.attribute("un")); avatar != avatars.end())
-                avatar->second = Spot{message.number("x"), message.number("y")};
+                walk(avatar->first, avatar->second, Spot{message.number("x"), message.number("y")});
+        } else if (tag == "fs.gm.sts" && message.attribute("st") == "WAITING_FOR_THEME") {
+            _started = true;
         } else if (tag == "fs.gt.cfs" && !_host) {
             // The stage is set before the record comes, when nobody is known to be the host.
             for (auto& [name, spot] : avatars) {
@@ -97,6 +100,21 @@ private:
             spot.reset();
     }
 
+    /// While players join, a walk passes nobody: whoever walks across another hides that one for a moment.
+    void walk(const std::string& name, std::optional<Spot>& spot, Spot to) {
+        if (spot && !_started) {
+            constexpr int STEPS = 20;
+            for (int step = 1; step <= STEPS; ++step) {
+                const Spot on{spot->x + (to.x - spot->x) * step / STEPS, spot->y + (to.y - spot->y) * step / STEPS};
+                for (const auto& [other, there] : avatars) {
+                    if (other != name && there && !RoomFloor::apart(on, *there))
+                        crossings.insert(fmt::format("{} walking past {} at {},{}", name, other, there->x, there->y));
+                }
+            }
+        }
+        spot = to;
+    }
+
     void arrive(const Element& user) {
         const std::string name = user.attribute("id");
         if (name == owner())
@@ -110,6 +128,7 @@ private:
     std::size_t _read = 0;
     std::optional<std::string> _host;
     std::set<std::string> _out;
+    bool _started = false;
 };
 
 /// The show's room on the screens of the clients in it, watched every half second.
@@ -154,6 +173,8 @@ protected:
 
     void look(Screen& screen) {
         screen.update();
+        for (const std::string& crossing : screen.crossings)
+            crowded.try_emplace(crossing + " on " + screen.owner() + "'s screen", now);
         for (const auto& [name, spot] : screen.avatars) {
             // One who has logged out is heard to leave a moment later.
             const Session* player = standIn.server().findPlayer(name);
@@ -303,8 +324,7 @@ TEST_P(AnyWholeShow, RanksThoseWhoStayedLongerFirstThenByPoints) {
         before = standing;
     }
     EXPECT_THAT(standings, SizeIs(4));
-    EXPECT_EQ(namesIn(mia.heard("fs.wsl").back().child("fss"), "un"), first)
-        << "the final names those placed first";
+    EXPECT_EQ(namesIn(mia.heard("fs.wsl").back().child("fss"), "un"), first) << "the final names those placed first";
 }
 
 TEST(ShowStandings, RankByTheRoundInWhichEachWentThenByPointsAndShareAPlaceOnlyWhenBothAreEqual) {

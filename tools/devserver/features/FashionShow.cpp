@@ -128,9 +128,9 @@ void FashionShow::sendRecord(Session& session, const Element& request) {
         return;
 
     // A client arrives in the one column of the runway where every client stands on arrival. From now on it walks
-    // where the show tells it, so it steps aside, and the next client to join finds the column free.
+    // where the show tells it.
     if (_shows.isPlayingIn(*show, session.name()) && !isCast(*show, session))
-        _rounds.walkOntoStage(*show, session);
+        _rounds.stepAside(*show, session);
 
     if (show->host == session.name() && !show->hostScripted) {
         std::vector<std::string> guests = _settings.child("guests").words("contestants");

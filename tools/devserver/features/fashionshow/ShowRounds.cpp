@@ -24,6 +24,8 @@ constexpr FloorArea ARRIVALS{500, 530, 500, 630};
 /// Where a client keeps the host, and its own place when it hosts: it arrives in the arrivals' column too.
 constexpr Spot PLATFORM{ARRIVALS.left, 325};
 constexpr Spot ENTRY{ARRIVALS.left, RUNWAY.top};
+/// The depth of the runway's places, one beside the other.
+constexpr int PLACES_Y = (RUNWAY.top + RUNWAY.bottom) / 2;
 /// As many as the host's theme panel has buttons: ten, and five for the pairs of round 2.
 constexpr std::size_t THEMES_OFFERED = 10;
 constexpr std::size_t PAIRS_OFFERED = 5;
@@ -72,8 +74,34 @@ void ShowRounds::rank(std::vector<Standing>& standings) {
 Spot ShowRounds::arrival(const Show& show, const Session& player, bool client) const {
     if (player.name() == show.host)
         return PLATFORM;
+    const std::vector<Spot> others = _server.spotsIn(show.room, &player);
     const RoomInfo room = stage(show.room);
-    return RoomFloor(room).arrival(_server.spotsIn(show.room, &player), !client);
+    if (client)
+        return RoomFloor(room).arrival(others, false);
+    // The outermost places first, so that a client who steps aside from the column crosses nobody.
+    const std::vector<Spot> places = freePlaces(others);
+    return places.empty() ? RoomFloor(room).arrival(others, true) : places.back();
+}
+
+std::vector<Spot> ShowRounds::freePlaces(const std::vector<Spot>& others) {
+    std::vector<Spot> places;
+    for (int away = RoomFloor::SPACING_X; ENTRY.x - away >= RUNWAY.left || ENTRY.x + away <= RUNWAY.right;
+         away += RoomFloor::SPACING_X) {
+        for (const int x : {ENTRY.x - away, ENTRY.x + away}) {
+            const Spot place{x, PLACES_Y};
+            const bool free =
+                std::ranges::all_of(others, [place](Spot other) { return RoomFloor::apart(place, other); });
+            if (x >= RUNWAY.left && x <= RUNWAY.right && free)
+                places.push_back(place);
+        }
+    }
+    return places;
+}
+
+void ShowRounds::stepAside(Show& show, Session& client) {
+    const std::vector<Spot> places = freePlaces(_server.spotsIn(show.room, &client));
+    if (!places.empty())
+        _server.walk(client, places.front());
 }
 
 void ShowRounds::beginRound(Show& show) {
@@ -320,8 +348,6 @@ void ShowRounds::walkWithin(Show& show, Session& player, const FloorArea& area) 
         if (other != &player && other->name() != show.host)
             others.push_back({other->x, other->y});
     }
-    if (!show.started)
-        others.push_back(ENTRY);
     const RoomInfo floor{show.room, player.x, player.y, {area}};
     _server.walk(player, RoomFloor(floor).clearSpot(
                              others, [this](int lowest, int highest) { return _server.random(lowest, highest); }));

@@ -31,7 +31,7 @@ public:
     ShowRounds(Server& server, OpenShows& shows, const Element& settings)
         : _server(server), _shows(shows), _settings(settings) {}
 
-    /// The room of a show, as players arrive in it when no show keeps it.
+    /// The room of a show: its runway, and the column of it where clients arrive, which the entry lies in.
     static RoomInfo stage(const std::string& room);
     /// Those who stayed longer come before those who went earlier, and among those who went in the same round, those
     /// with more points; otherwise they keep their order. Each takes the place after the one before, unless both went
@@ -40,7 +40,8 @@ public:
 
     /// The host on the platform in front of the stage screen, and a contestant on the runway, each on a spot of its own
     /// that the clients keep when they set the stage. A client stands at x 500 on arrival whatever it is told, and
-    /// arrives at a clear depth there; the others arrive clear of that column, which is kept for the clients to come.
+    /// arrives at a clear depth there; the others arrive at the runway's outermost free places, clear of that column,
+    /// which is kept for the clients to come.
     Spot arrival(const Show& show, const Session& player, bool client) const;
 
     /// The next round; after the second, the final.
@@ -51,6 +52,9 @@ public:
     /// name plates. Everyone in the show's room is told, the player too: in a show, a client walks its own avatar
     /// where it is told.
     void walkOntoStage(Show& show, Session& player);
+    /// Out of the arrivals' column to the free place of the runway nearest it, so that the next client to join finds
+    /// the column free; nowhere while no place is free.
+    void stepAside(Show& show, Session& client);
 
 private:
     void offerThemes(Show& show);
@@ -65,9 +69,11 @@ private:
     /// Everyone who played the show and is still in its room or went out of it, ranked.
     std::vector<Standing> standings(const Show& show) const;
     void tellWinners(const Show& show, std::vector<Element> winners) const;
-    /// To a spot of that area clear of everyone but the host, and, while players may still join, of the column where
-    /// clients arrive.
+    /// To a spot of that area clear of everyone but the host.
     void walkWithin(Show& show, Session& player, const FloorArea& area);
+    /// The runway's places, an avatar's width apart on either side of the arrivals' column, that are clear of the
+    /// others: those nearest the column first.
+    static std::vector<Spot> freePlaces(const std::vector<Spot>& others);
 
     Element scoreElement(const std::string& name, const Show::Score& score, int place) const;
     /// By the points of this round.
