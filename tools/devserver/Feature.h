@@ -1,5 +1,8 @@
 #pragma once
 
+#include "devserver/WorldData.h"
+
+#include <optional>
 #include <string>
 
 namespace vesko::devserver {
@@ -20,6 +23,8 @@ public:
     virtual void onRoomLeft(Session&, const std::string& /*room*/) {}
     /// A session that was online has closed. It is offline by now.
     virtual void onSessionEnded(Session&) {}
+    /// Where the player arrives in a room whose floor the feature keeps; none for any other room.
+    virtual std::optional<Spot> arrivalIn(const RoomInfo&, const Session&) { return std::nullopt; }
 
 protected:
     Server& _server;

@@ -9,10 +9,6 @@ namespace vesko::devserver {
 
 namespace {
 
-/// Wider than an avatar and most name plates.
-constexpr int SPACING_X = 140;
-/// Taller than an avatar: one standing this far in front of another no longer covers its name plate.
-constexpr int SPACING_Y = 170;
 constexpr int GRID = 10;
 
 long squaredDistance(Spot one, Spot other) {

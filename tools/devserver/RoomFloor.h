@@ -14,9 +14,15 @@ namespace vesko::devserver {
 /// that column give the depths where a client can stand.
 class RoomFloor {
 public:
+    /// Wider than an avatar and most name plates.
+    static constexpr int SPACING_X = 140;
+    /// Taller than an avatar: one standing this far in front of another no longer covers its name plate.
+    static constexpr int SPACING_Y = 170;
+
     explicit RoomFloor(const RoomInfo& room) : _room(room) {}
 
-    /// Neither of two avatars standing there covers the other or its name plate.
+    /// Neither of two avatars standing there covers the other or its name plate: they are SPACING_X apart across, or
+    /// SPACING_Y in depth.
     static bool apart(Spot one, Spot other);
 
     /// For a client, the frontmost spot of the entry's column that is clear of the others, and on a full column the one

@@ -1,6 +1,7 @@
 #include "devserver/Server.h"
 
 #include "devserver/ClientSession.h"
+#include "devserver/RoomFloor.h"
 #include "devserver/features/Features.h"
 
 #include <algorithm>
@@ -87,6 +88,14 @@ std::vector<Spot> Server::spotsIn(std::string_view room, const Session* except) 
             spots.push_back({player->x, player->y});
     }
     return spots;
+}
+
+Spot Server::arrivalIn(const RoomInfo& room, const Session& player) {
+    for (const auto& each : _features) {
+        if (const std::optional<Spot> spot = each->arrivalIn(room, player))
+            return *spot;
+    }
+    return RoomFloor(room).arrival(spotsIn(room.name, &player), player.isScripted());
 }
 
 void Server::walk(Session& player, Spot to) {

@@ -70,6 +70,9 @@ public:
     std::vector<Session*> playersIn(std::string_view room) const;
     /// Where those in the room stand, or are walking to, but for `except`.
     std::vector<Spot> spotsIn(std::string_view room, const Session* except = nullptr) const;
+    /// Where the player arrives in the room: where the feature that keeps the room puts it, or else where its floor
+    /// has room, clear of everyone else in it.
+    Spot arrivalIn(const RoomInfo& room, const Session& player);
     /// Puts the player there, and tells everyone in its room, the player too, that it walks there.
     void walk(Session& player, Spot to);
     /// Does nothing for the empty name.

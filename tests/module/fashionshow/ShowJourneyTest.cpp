@@ -124,6 +124,30 @@ protected:
         }
     }
 
+    /// Each line that the status screen shows stands whole inside its own box, and clear of every other line.
+    static void expectStatusLinesClear() {
+        const auto screen = find<Sprite>("userStatusScreen");
+        ASSERT_TRUE(screen);
+        std::vector<std::pair<std::string, Rect>> shown;
+        for (const auto& child : screen->children()) {
+            const auto* text = dynamic_cast<const TextField*>(child.get());
+            if (!text && child->name() == "multiThemeExplanation")
+                text = find<TextField>("multiThemeHintText").get();
+            if (!child->visible() || !text || text->text().empty())
+                continue;
+            const Rect ink = text->textBounds();
+            EXPECT_TRUE(ink.x >= 0 && ink.y >= 0 && ink.right() <= text->width() && ink.bottom() <= text->height())
+                << text->name() << " reaches out of its box: " << text->text();
+            const Point corner = text->localToGlobal({ink.x, ink.y});
+            shown.emplace_back(text->text(), Rect{corner.x, corner.y, ink.width, ink.height});
+        }
+        for (std::size_t one = 0; one < shown.size(); ++one) {
+            for (std::size_t other = one + 1; other < shown.size(); ++other)
+                EXPECT_FALSE(shown[one].second.intersects(shown[other].second))
+                    << '"' << shown[one].first << "\" over \"" << shown[other].first << '"';
+        }
+    }
+
     /// The size of the largest picture in what is shown: an avatar's own drawing, or its snapshot.
     static Point pictureSize(const DisplayObject& shown) {
         Point largest;
@@ -154,6 +178,15 @@ TEST_F(Show, TheHostWaitsStartsAndChoosesATheme) {
     EXPECT_EQ(textOf("smallStatusText"), "Waiting For More Users To Join");
     EXPECT_EQ(textOf("userCount"), "3/10");
     EXPECT_FALSE(find("startButton")->touchable());
+    // The status line is two lines high, and says what the show waits for until the show first writes it.
+    const auto status = find<TextField>("statusText");
+    ASSERT_TRUE(status);
+    EXPECT_EQ(status->text(), "Waiting For More Users To Join");
+    expectStatusLinesClear();
+    status->setText("Waiting For More Users\nTo Join");
+    EXPECT_EQ(status->numLines(), 2);
+    expectStatusLinesClear();
+    status->setText("Waiting For More Users To Join");
     shot("show-host-waiting");
 
     hear(state("READY_TO_START"));
@@ -161,6 +194,7 @@ TEST_F(Show, TheHostWaitsStartsAndChoosesATheme) {
     standInTheMiddle("mia");
     wait(0.1);
     expectAboveTheHost("mia", {"statusText", "smallStatusText", "userCount"});
+    expectStatusLinesClear();
     shot("show-host-ready");
     tap("startButton");
     wait(0.2);
@@ -250,6 +284,7 @@ TEST_F(Show, AContestantIsCountedInUntilTheLevelIsKnown) {
 TEST_F(Show, AContestantDressesUpPosesAndIsScored) {
     const auto host = standIn.addPlayer("pip", SHOW_ROOM);
     enterShow("pip");
+    EXPECT_EQ(textOf("statusText"), "Waiting For More Users To Join");
     EXPECT_EQ(textOf("smallStatusText"), "Host Is Waiting For More Users To Join");
     EXPECT_EQ(textOf("themeDifficulty"), "HARD");
     const Point judge = placeOf("pip");
@@ -257,15 +292,21 @@ TEST_F(Show, AContestantDressesUpPosesAndIsScored) {
     standInTheMiddle("pip");
     wait(0.1);
     expectAboveTheHost("pip", {"statusText", "smallStatusText", "themeDifficulty"});
+    expectStatusLinesClear();
     wait(2);
     EXPECT_THAT(showMusic(), ElementsAre("studioawaiting"));
 
     hear(state("WAITING_FOR_THEME"));
     EXPECT_EQ(textOf("statusText"), "Host Is Selecting A Theme");
     EXPECT_EQ(textOf("smallStatusText"), "Round 1");
+    expectAboveTheHost("pip", {"statusText", "smallStatusText"});
+    expectStatusLinesClear();
     hear(Element("fs.thm.sl.ok").wrap("tm", theme(12, "red carpet")), 4);
+    EXPECT_EQ(textOf("statusText"), "The Theme Selected Is:");
     EXPECT_EQ(textOf("midText"), "RED CARPET");
     EXPECT_EQ(textOf("descriptionText"), "(Dress for red carpet)");
+    expectAboveTheHost("pip", {"statusText", "midText"});
+    expectStatusLinesClear();
     EXPECT_TRUE(find("btnInventory")->touchable());
     EXPECT_THAT(showMusic(), testing::Contains("studioa1"));
     shot("show-theme");
@@ -361,6 +402,7 @@ TEST_F(Show, AnEliminatedPlayerWatchesTheFinalAndSeesTheStandings) {
     wait(4);
     EXPECT_FALSE(sees("stageTV/avatar_pip"));
     EXPECT_EQ(textOf("midText"), "leo");
+    expectStatusLinesClear();
 
     hear(Element("fs.tl.ul").wrap("usr", Element("usr").with("id", "mia")));
     const Point out = placeOf("mia");
@@ -373,6 +415,7 @@ TEST_F(Show, AnEliminatedPlayerWatchesTheFinalAndSeesTheStandings) {
     EXPECT_EQ(textOf("midText"), "BEACH/PARTY");
     EXPECT_FALSE(find("btnInventory")->touchable());
     EXPECT_TRUE(seesText("Either theme is ok, use both themes for lots of points!!"));
+    expectStatusLinesClear();
     hear(Element("fs.spp").with("dl", 0));
     hear(Element("fs.nw").with("pc", 1), 8);
     EXPECT_THAT(standIn.received("fs.gv.ps"), IsEmpty());
@@ -380,6 +423,7 @@ TEST_F(Show, AnEliminatedPlayerWatchesTheFinalAndSeesTheStandings) {
 
     hear(state("WAITING_FOR_FINAL_THEME"));
     EXPECT_EQ(textOf("statusText"), "Final Theme Is Being Selected");
+    expectStatusLinesClear();
     hear(Element("fs.mbt").wrap("ml", standIn.server().findPlayer("leo")->toElement()));
     require(waitForText("Final Theme Is:", 10));
     wait(2);
@@ -394,6 +438,7 @@ TEST_F(Show, AnEliminatedPlayerWatchesTheFinalAndSeesTheStandings) {
                                       Element("fts").with("un", "mia").with("ps", 2).with("tsc", 90)}));
     wait(3);
     EXPECT_EQ(textOf("statusText"), "Final Winner Is:");
+    expectStatusLinesClear();
     EXPECT_FALSE(sees("finalResultOkButton"));
     wait(12);
     ASSERT_TRUE(waitFor("finalResultOkButton", 1));

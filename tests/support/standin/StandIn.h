@@ -18,6 +18,8 @@ public:
         /// `walkTo`, `say`, `emote`, `joinRoom`, `request`, `close`, ...
         devserver::ScriptedPlayer* operator->() const { return _session.get(); }
         std::vector<Element> heard(std::string_view tag) const;
+        /// Everything, oldest first.
+        const std::vector<Element>& heard() const { return *_heard; }
 
     private:
         std::shared_ptr<devserver::ScriptedPlayer> _session;

@@ -1,13 +1,17 @@
 #include "devserver/RoomFloor.h"
+#include "devserver/features/fashionshow/ShowRounds.h"
 #include "support/standin/StandIn.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <optional>
+
 namespace vesko::devserver {
 namespace {
 
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 
 std::vector<std::string> namesIn(const Element& list, std::string_view attribute) {
@@ -17,10 +21,120 @@ std::vector<std::string> namesIn(const Element& list, std::string_view attribute
     return names;
 }
 
-/// A show that "mia" hosts from her own client, and "leo" plays in from his, with the stand-in's three guests.
-class WholeShow : public testing::Test {
+Spot placeOf(const Element& user) {
+    return {user.child("ava").number("x"), user.child("ava").number("y")};
+}
+
+/// What a client shows of a show's room, as the stand-in tells it and as the client's own rules have it: its own
+/// avatar at x 500 on arrival, at the depth that the answer to its join gives; everyone else where they were last said
+/// to stand, or to walk to; and, once it has the show's record, the host on the judge's platform and everyone else on
+/// the runway. An avatar that a client finds outside the area where it belongs, it puts on a spot of its own choosing,
+/// which no other client knows.
+class Screen {
+public:
+    explicit Screen(StandIn::Player client) : _client(std::move(client)) {}
+
+    /// Takes in what the client has heard since.
+    void update() {
+        const std::vector<Element>& heard = _client.heard();
+        for (; _read < heard.size(); ++_read)
+            take(heard[_read]);
+    }
+
+    std::string owner() const { return _client->name(); }
+    /// Once the client has set the stage.
+    const std::optional<std::string>& host() const { return _host; }
+    bool isOut(const std::string& name) const { return _out.contains(name); }
+
+    /// None for an avatar that the client put on a spot of its own choosing.
+    std::map<std::string, std::optional<Spot>> avatars;
+    std::set<std::string> crossings;
+
+private:
+    void take(const Element& message) {
+        const std::string& tag = message.tag();
+        if (tag == "rm.jn.ok") {
+            avatars.clear();
+            _host.reset();
+            avatars[owner()] = Spot{500, message.number("y")};
+        } else if (tag == "rm.usr.ls.ok") {
+            for (const Element& user : message.child("ul").children())
+                arrive(user);
+        } else if (tag == "rm.jn.usr") {
+            arrive(message.child("usr").child("usr"));
+        } else if (tag == "rm.lf.usr") {
+            avatars.erase(message.attribute("id"));
+        } else if (tag == "rm.us.mv") {
+            if (const auto avatar = avatars.find(message.attribute("un")); avatar != avatars.end())
+                walk(avatar->first, avatar->second, Spot{message.number("x"), message.number("y")});
+        } else if (tag == "fs.gm.sts" && message.attribute("st") == "WAITING_FOR_THEME") {
+            _started = true;
+        } else if (tag == "fs.gt.cfs" && !_host) {
+            // The stage is set before the record comes, when nobody is known to be the host.
+            for (auto& [name, spot] : avatars) {
+                if (name != owner())
+                    keepIn(spot, LANDING);
+            }
+            _host = message.child("fsp").child("fsp").attribute("hst");
+            keepIn(avatars[*_host], PLATFORM);
+            if (*_host != owner())
+                keepIn(avatars[owner()], LANDING);
+        } else if (tag == "fs.tl.ul") {
+            for (const std::string& name : namesIn(message.child("usr"), "id")) {
+                _out.insert(name);
+                if (avatars.contains(name))
+                    avatars[name].reset();
+            }
+        }
+    }
+
+    /// The open box within which a client leaves an avatar where it stands.
+    struct Area {
+        int left, top, right, bottom;
+    };
+    static constexpr Area PLATFORM{270, 310, 765, 355};
+    static constexpr Area LANDING{210, 520, 850, 640};
+
+    static void keepIn(std::optional<Spot>& spot, Area area) {
+        if (spot && !(spot->x > area.left && spot->x < area.right && spot->y > area.top && spot->y < area.bottom))
+            spot.reset();
+    }
+
+    /// While players join, a walk passes nobody: whoever walks across another hides that one for a moment.
+    void walk(const std::string& name, std::optional<Spot>& spot, Spot to) {
+        if (spot && !_started) {
+            constexpr int STEPS = 20;
+            for (int step = 1; step <= STEPS; ++step) {
+                const Spot on{spot->x + (to.x - spot->x) * step / STEPS, spot->y + (to.y - spot->y) * step / STEPS};
+                for (const auto& [other, there] : avatars) {
+                    if (other != name && there && !RoomFloor::apart(on, *there))
+                        crossings.insert(fmt::format("{} walking past {} at {},{}", name, other, there->x, there->y));
+                }
+            }
+        }
+        spot = to;
+    }
+
+    void arrive(const Element& user) {
+        const std::string name = user.attribute("id");
+        if (name == owner())
+            return;
+        avatars[name] = placeOf(user);
+        if (_host)
+            keepIn(avatars[name], name == *_host ? PLATFORM : LANDING);
+    }
+
+    StandIn::Player _client;
+    std::size_t _read = 0;
+    std::optional<std::string> _host;
+    std::set<std::string> _out;
+    bool _started = false;
+};
+
+/// The show's room on the screens of the clients in it, watched every half second.
+class ShowRoom : public testing::Test {
 protected:
-    explicit WholeShow(unsigned seed = 1) : standIn(seeded(seed)) {}
+    explicit ShowRoom(unsigned seed = 1) : standIn(seeded(seed)) {}
 
     static Options seeded(unsigned seed) {
         Options options;
@@ -28,79 +142,137 @@ protected:
         return options;
     }
 
+    StandIn::Player client(const std::string& name) {
+        const StandIn::Player player = standIn.addPlayer(name, "");
+        screens.emplace_back(player);
+        return player;
+    }
+
+    /// As a client comes into the show's room: it asks for the others once it has drawn the room, and for the show's
+    /// record once it has built the stage.
+    void enter(const StandIn::Player& player, const std::string& room) {
+        player->joinRoom(room);
+        run(1);
+        player->request(Element("rm.usr.ls").with("rn", room));
+        run(3);
+        player->request(Element("fs.gt.prt").with("rn", room));
+        run(0.5);
+    }
+
+    /// Notes, on each screen, who stands too close to another, bodies or name plates over each other, and who stands
+    /// elsewhere than the stand-in has them stand. The clients put the host anywhere on the judge's platform, and the
+    /// lounge of those who are out lies in front of it.
+    void run(double seconds) {
+        for (double passed = 0; passed < seconds; passed += HALF_SECOND) {
+            standIn.step(HALF_SECOND);
+            now += HALF_SECOND;
+            for (Screen& screen : screens)
+                look(screen);
+        }
+    }
+
+    void look(Screen& screen) {
+        screen.update();
+        for (const std::string& crossing : screen.crossings)
+            crowded.try_emplace(crossing + " on " + screen.owner() + "'s screen", now);
+        for (const auto& [name, spot] : screen.avatars) {
+            // One who has logged out is heard to leave a moment later.
+            const Session* player = standIn.server().findPlayer(name);
+            if (name != screen.host() && player && (!spot || player->x != spot->x || player->y != spot->y))
+                untold.try_emplace(fmt::format("{} on {}'s screen", name, screen.owner()), now);
+            for (const auto& [otherName, other] : screen.avatars) {
+                const bool judged = (name == screen.host() && screen.isOut(otherName)) ||
+                                    (otherName == screen.host() && screen.isOut(name));
+                if (name < otherName && spot && other && !judged && !RoomFloor::apart(*spot, *other))
+                    crowded.try_emplace(fmt::format("{} at {},{} and {} at {},{} on {}'s screen", name, spot->x,
+                                                    spot->y, otherName, other->x, other->y, screen.owner()),
+                                        now);
+            }
+        }
+    }
+
+    static constexpr double HALF_SECOND = 0.5;
+
+    StandIn standIn;
+    std::vector<Screen> screens;
+    double now = 0;
+    /// The first second at which each was seen.
+    std::map<std::string, double> crowded;
+    std::map<std::string, double> untold;
+};
+
+TEST_F(ShowRoom, GuestsWhoJoinTheLobbysShowStandApartOnEveryScreenFromTheirArrival) {
+    const StandIn::Player leo = client("leo");
+    const StandIn::Player zuri = client("zuri");
+    leo->request(Element("pr.ls").with("as1", "fashion-show-studio-party"));
+    run(HALF_SECOND);
+    std::string room;
+    const Element listed = leo.heard("pr.ls.ok").at(0);
+    for (const Element& party : listed.child("prt").children()) {
+        if (party.child("usr").attribute("id") == "jules") {
+            room = party.attribute("rn");
+            for (const StandIn::Player& guest : {leo, zuri})
+                guest->request(Element("pr.jn.rm").with("in1", party.attribute("id")));
+        }
+    }
+    run(HALF_SECOND);
+    ASSERT_FALSE(room.empty()) << "the lobby lists the show of the stand-in's own cast";
+
+    // The second comes once the first has heard the show; then the show begins.
+    enter(leo, room);
+    enter(zuri, room);
+    run(10);
+    ASSERT_THAT(zuri.heard("fs.gm.sts"), Not(IsEmpty())) << "both are in the show";
+    EXPECT_THAT(crowded, IsEmpty()) << "bodies or name plates over each other, from the second given";
+    EXPECT_THAT(untold, IsEmpty()) << "the clients do not know where they stand, from the second given";
+    EXPECT_EQ(leo.heard("rm.jn.ok").at(0).attribute("x"), "500") << "where a client stands, whatever it is told";
+}
+
+/// A show that "mia" hosts from her own client, and "leo" plays in from his, with the stand-in's three guests.
+class WholeShow : public ShowRoom {
+protected:
+    explicit WholeShow(unsigned seed = 1) : ShowRoom(seed) {}
+
     void SetUp() override {
         mia->request(Element("pr.cr").with("ne1", "fashion-show-studio-party").with("as1", "#"));
-        standIn.step();
+        run(HALF_SECOND);
         room = mia.heard("rm.jn.ar").at(0).attribute("tr");
-        mia->joinRoom(room);
-        mia->request(Element("fs.gt.prt").with("rn", room));
-        standIn.step();
+        enter(mia, room);
 
         leo->request(Element("pr.ls").with("as1", "fashion-show-studio-party"));
-        standIn.step();
+        run(HALF_SECOND);
         const Element listed = leo.heard("pr.ls.ok").at(0);
         for (const Element& party : listed.child("prt").children()) {
             if (party.attribute("rn") == room)
                 leo->request(Element("pr.jn.rm").with("in1", party.attribute("id")));
         }
-        standIn.step();
+        run(HALF_SECOND);
         ASSERT_THAT(leo.heard("rm.jn.ar"), SizeIs(1));
-        leo->joinRoom(room);
-        leo->request(Element("fs.gt.prt").with("rn", room));
-        standIn.step(1);
+        enter(leo, room);
     }
 
-    /// Runs the show to its end, and notes after each second who of those on the runway, or out in the lounge, stand
-    /// too close, or elsewhere than the clients were told that they walked.
-    void playThrough() {
-        for (int second = 0; second < 8; ++second)
-            standIn.step(1);
+    /// Runs the show to its end.
+    void playThrough(const std::function<void()>& eachSecond = {}) {
+        run(8);
         mia->request(Element("fs.st"));
-        for (int second = 0; second < 600; ++second) {
-            standIn.step(1);
+        for (int second = 0; second < 600 && mia.heard("fs.go").empty(); ++second) {
+            run(1);
+            if (eachSecond)
+                eachSecond();
             // The farewell ends the show, and its cast logs out.
-            if (!mia.heard("fs.go").empty())
-                break;
-            std::vector<const Session*> contestants;
-            for (const Session* player : standIn.server().playersIn(room)) {
-                if (player->name() != "mia")
-                    contestants.push_back(player);
-            }
-            EXPECT_THAT(contestants, SizeIs(4));
-            for (const Session* one : contestants) {
-                if (told(one->name()) != std::pair{one->x, one->y})
-                    untold.try_emplace(one->name(), second);
-                for (const Session* other : contestants) {
-                    if (one < other && !RoomFloor::apart({one->x, one->y}, {other->x, other->y}))
-                        crowded.try_emplace(fmt::format("{} at {},{} and {} at {},{}", one->name(), one->x, one->y,
-                                                        other->name(), other->x, other->y),
-                                            second);
-                }
+            if (mia.heard("fs.go").empty()) {
+                EXPECT_THAT(standIn.server().playersIn(room), SizeIs(5));
             }
         }
         ASSERT_THAT(mia.heard("fs.go"), SizeIs(1));
     }
 
-    /// Where the last move that the host's client heard put the player.
-    std::pair<int, int> told(const std::string& name) const {
-        std::pair<int, int> place{-1, -1};
-        for (const Element& move : mia.heard("rm.us.mv")) {
-            if (move.attribute("un") == name)
-                place = {move.number("x"), move.number("y")};
-        }
-        return place;
-    }
-
-    StandIn standIn;
-    StandIn::Player mia = standIn.addPlayer("mia");
-    StandIn::Player leo = standIn.addPlayer("leo");
+    StandIn::Player mia = client("mia");
+    StandIn::Player leo = client("leo");
     std::string room;
-    /// The first second at which each was seen.
-    std::map<std::string, int> crowded;
-    std::map<std::string, int> untold;
 };
 
-/// Whatever spots chance gives out first.
+/// Whatever spots and points chance gives out first.
 class AnyWholeShow : public WholeShow, public testing::WithParamInterface<unsigned> {
 protected:
     AnyWholeShow() : WholeShow(GetParam()) {}
@@ -111,10 +283,73 @@ INSTANTIATE_TEST_SUITE_P(Seeds, AnyWholeShow, testing::Values(1u, 2u, 3u, 4u));
 TEST_P(AnyWholeShow, PutsEveryoneOnASpotOfTheirOwnAndTellsEveryoneWhere) {
     playThrough();
     EXPECT_THAT(crowded, IsEmpty()) << "bodies or name plates over each other, from the second given";
-    EXPECT_THAT(untold, IsEmpty()) << "the clients do not know where they stand";
+    EXPECT_THAT(untold, IsEmpty()) << "the clients do not know where they stand, from the second given";
     const std::vector<Element> moves = leo.heard("rm.us.mv");
     EXPECT_TRUE(std::ranges::any_of(moves, [](const Element& move) { return move.attribute("un") == "leo"; }))
         << "a client in a show walks its own avatar only where it is told";
+}
+
+TEST_P(AnyWholeShow, RanksThoseWhoStayedLongerFirstThenByPoints) {
+    // The player who joined last strikes every pose of the first round and none after, so that one who came before
+    // is likely to go first.
+    std::size_t posed = 0;
+    playThrough([&] {
+        const std::size_t asked = leo.heard("fs.nw").size();
+        for (; posed < std::min<std::size_t>(asked, 4); ++posed)
+            leo->request(Element("fs.gv.ps").with("in1", 40));
+    });
+    std::map<std::string, int> lastRound;
+    const std::vector<Element> lowest = mia.heard("fs.tl.ul");
+    for (std::size_t round = 0; round < lowest.size(); ++round) {
+        for (const std::string& name : namesIn(lowest[round].child("usr"), "id"))
+            lastRound[name] = static_cast<int>(round) + 1;
+    }
+    ASSERT_THAT(lastRound, SizeIs(2));
+
+    std::vector<std::string> standings;
+    std::vector<std::string> first;
+    std::pair<int, int> before{4, 0};
+    int place = 0;
+    const Element told = mia.heard("fs.fs.ls.ok").at(0);
+    for (const Element& line : told.child("fss").children()) {
+        const std::string name = line.attribute("un");
+        const std::pair<int, int> standing{lastRound.contains(name) ? lastRound[name] : 3, line.number("tsc")};
+        standings.push_back(fmt::format("{} out in round {} with {}", name, standing.first, standing.second));
+        EXPECT_LE(standing, before) << standings.back() << " below one who went earlier, or with fewer points";
+        if (standings.size() > 1 && standing != before)
+            ++place;
+        EXPECT_EQ(line.number("ps"), place) << standings.back();
+        if (line.number("ps") == 0)
+            first.push_back(name);
+        before = standing;
+    }
+    EXPECT_THAT(standings, SizeIs(4));
+    EXPECT_EQ(namesIn(mia.heard("fs.wsl").back().child("fss"), "un"), first) << "the final names those placed first";
+}
+
+TEST(ShowStandings, RankByTheRoundInWhichEachWentThenByPointsAndShareAPlaceOnlyWhenBothAreEqual) {
+    using Standing = ShowRounds::Standing;
+    struct Case {
+        std::vector<Standing> joined;
+        std::vector<std::string> ranked;
+    };
+    const Case cases[] = {
+        {{{"leo", 1, 68}, {"ruby", 3, 300}, {"tomo", 2, 178}, {"nell", 3, 250}},
+         {"ruby 0", "nell 1", "tomo 2", "leo 3"}},
+        {{{"ada", 1, 500}, {"bo", 3, 90}}, {"bo 0", "ada 1"}},
+        {{{"ada", 3, 200}, {"bo", 2, 150}, {"cat", 3, 200}, {"dan", 1, 150}, {"eve", 2, 150}},
+         {"ada 0", "cat 0", "bo 1", "eve 1", "dan 2"}},
+        {{{"ada", 3, 120}, {"bo", 3, 130}, {"cat", 2, 130}}, {"bo 0", "ada 1", "cat 2"}},
+        {{}, {}},
+    };
+    for (const Case& each : cases) {
+        std::vector<Standing> standings = each.joined;
+        ShowRounds::rank(standings);
+        std::vector<std::string> ranked;
+        for (const Standing& line : standings)
+            ranked.push_back(fmt::format("{} {}", line.name, line.place));
+        EXPECT_EQ(ranked, each.ranked);
+    }
 }
 
 TEST_F(WholeShow, OffersAThemeForEachButtonOfThePicker) {

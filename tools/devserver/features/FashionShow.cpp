@@ -127,10 +127,10 @@ void FashionShow::sendRecord(Session& session, const Element& request) {
     if (!first)
         return;
 
-    // A client has arrived where it was let in, which may be where another contestant stands; from now on it walks
+    // A client arrives in the one column of the runway where every client stands on arrival. From now on it walks
     // where the show tells it.
     if (_shows.isPlayingIn(*show, session.name()) && !isCast(*show, session))
-        _rounds.walkOntoStage(*show, session);
+        _rounds.stepAside(*show, session);
 
     if (show->host == session.name() && !show->hostScripted) {
         std::vector<std::string> guests = _settings.child("guests").words("contestants");
@@ -236,9 +236,6 @@ void FashionShow::onRoomJoined(Session& session) {
 }
 
 void FashionShow::onArrival(Show& show, Session& session) {
-    // Scripted contestants spread out over the stage, where a player would have walked.
-    if (session.name() != show.host && isCast(show, session))
-        _rounds.walkOntoStage(show, session);
     Element update("fs.evt.usr.up");
     update.with("oc", static_cast<int>(_server.playersIn(show.room).size())).with("mx", MOST_PLAYERS);
     _shows.tell(show, update.wrap("usr", session.toElement()));
@@ -273,6 +270,13 @@ void FashionShow::onRoomLeft(Session& session, const std::string& room) {
     if (!show->started && show->state == "READY_TO_START" &&
         static_cast<int>(_shows.playing(*show).size()) < FEWEST_CONTESTANTS)
         _shows.setState(*show, "WAITING_FOR_MORE_USERS");
+}
+
+std::optional<Spot> FashionShow::arrivalIn(const RoomInfo& room, const Session& session) {
+    const Show* show = _shows.in(room.name);
+    if (!show)
+        return std::nullopt;
+    return _rounds.arrival(*show, session, !isCast(*show, session));
 }
 
 void FashionShow::onSessionEnded(Session& session) {

@@ -24,6 +24,7 @@ public:
     void onRoomJoined(Session& session) override;
     void onRoomLeft(Session& session, const std::string& room) override;
     void onSessionEnded(Session& session) override;
+    std::optional<Spot> arrivalIn(const RoomInfo& room, const Session& session) override;
 
 private:
     void joinPanel(Session& session, const Element& request);

@@ -1,6 +1,5 @@
 #include "devserver/features/Rooms.h"
 
-#include "devserver/RoomFloor.h"
 #include "devserver/Server.h"
 #include "devserver/features/Buddies.h"
 
@@ -25,7 +24,7 @@ void Rooms::join(Session& session, const Element& request) {
     const RoomInfo room = _server.world().rooms.at(name);
 
     leave(session);
-    const Spot arrival = RoomFloor(room).arrival(_server.spotsIn(name), session.isScripted());
+    const Spot arrival = _server.arrivalIn(room, session);
     session.room = name;
     session.x = arrival.x;
     session.y = arrival.y;

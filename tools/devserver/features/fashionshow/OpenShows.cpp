@@ -1,6 +1,7 @@
 #include "devserver/features/fashionshow/OpenShows.h"
 
 #include "devserver/Server.h"
+#include "devserver/features/fashionshow/ShowRounds.h"
 
 #include <algorithm>
 
@@ -9,8 +10,6 @@ namespace vesko::devserver {
 namespace {
 
 constexpr std::string_view SHOW_ROOM = "Raz Uruvo Vodider Iviv ";
-constexpr int ARRIVAL_X = 512;
-constexpr int ARRIVAL_Y = 580;
 
 } // namespace
 
@@ -21,7 +20,7 @@ Show& OpenShows::open(const std::string& host, bool scripted) {
     show.room = std::string(SHOW_ROOM) + std::to_string(id);
     show.host = host;
     show.hostScripted = scripted;
-    _server.world().rooms[show.room] = RoomInfo{show.room, ARRIVAL_X, ARRIVAL_Y};
+    _server.world().rooms[show.room] = ShowRounds::stage(show.room);
     return show;
 }
 

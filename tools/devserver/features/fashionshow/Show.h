@@ -31,7 +31,8 @@ struct Show {
     bool hostScripted = false;
     /// In the order they came, the eliminated ones too.
     std::vector<std::string> contestants;
-    std::set<std::string> eliminated;
+    /// Those who are out, each with the round in which it went.
+    std::map<std::string, int> eliminated;
     /// The clients that have asked for the record, and hear the show from then on.
     std::set<std::string> listening;
     std::vector<std::shared_ptr<ScriptedPlayer>> scripted;

@@ -14,12 +14,18 @@ constexpr int FINAL_ROUND = 3;
 /// The contestants of a round before the final; the lowest of a round is out when more than this are left.
 constexpr int FINALISTS = 2;
 constexpr int WINNERS_SHOWN = 3;
-/// The final names its winner alone; the standings tell the rest.
-constexpr int FINAL_WINNERS_SHOWN = 1;
 /// The front of the runway, where the client asks for poses. Whoever stands there hides no name of those at the back of
 /// the lounge, where those who are out stand.
 constexpr FloorArea RUNWAY{218, 580, 842, 610};
 constexpr FloorArea LOUNGE{340, 410, 675, 410};
+/// The column of the runway where a client stands on arrival, at the depths where it keeps its own place once it sets
+/// the stage.
+constexpr FloorArea ARRIVALS{500, 530, 500, 630};
+/// Where a client keeps the host, and its own place when it hosts: it arrives in the arrivals' column too.
+constexpr Spot PLATFORM{ARRIVALS.left, 325};
+constexpr Spot ENTRY{ARRIVALS.left, RUNWAY.top};
+/// The depth of the runway's places, one beside the other.
+constexpr int PLACES_Y = (RUNWAY.top + RUNWAY.bottom) / 2;
 /// As many as the host's theme panel has buttons: ten, and five for the pairs of round 2.
 constexpr std::size_t THEMES_OFFERED = 10;
 constexpr std::size_t PAIRS_OFFERED = 5;
@@ -51,6 +57,52 @@ constexpr double GAME_END_DELAY = 4;
 constexpr double FAREWELL = 25;
 
 } // namespace
+
+RoomInfo ShowRounds::stage(const std::string& room) {
+    return RoomInfo{room, ENTRY.x, ENTRY.y, {ARRIVALS, RUNWAY}};
+}
+
+void ShowRounds::rank(std::vector<Standing>& standings) {
+    const auto standing = [](const Standing& line) { return std::pair{line.lastRound, line.points}; };
+    std::ranges::stable_sort(standings, std::greater(), standing);
+    for (std::size_t index = 1; index < standings.size(); ++index) {
+        const Standing& before = standings[index - 1];
+        standings[index].place = before.place + (standing(before) == standing(standings[index]) ? 0 : 1);
+    }
+}
+
+Spot ShowRounds::arrival(const Show& show, const Session& player, bool client) const {
+    if (player.name() == show.host)
+        return PLATFORM;
+    const std::vector<Spot> others = _server.spotsIn(show.room, &player);
+    const RoomInfo room = stage(show.room);
+    if (client)
+        return RoomFloor(room).arrival(others, false);
+    // The outermost places first, so that a client who steps aside from the column crosses nobody.
+    const std::vector<Spot> places = freePlaces(others);
+    return places.empty() ? RoomFloor(room).arrival(others, true) : places.back();
+}
+
+std::vector<Spot> ShowRounds::freePlaces(const std::vector<Spot>& others) {
+    std::vector<Spot> places;
+    for (int away = RoomFloor::SPACING_X; ENTRY.x - away >= RUNWAY.left || ENTRY.x + away <= RUNWAY.right;
+         away += RoomFloor::SPACING_X) {
+        for (const int x : {ENTRY.x - away, ENTRY.x + away}) {
+            const Spot place{x, PLACES_Y};
+            const bool free =
+                std::ranges::all_of(others, [place](Spot other) { return RoomFloor::apart(place, other); });
+            if (x >= RUNWAY.left && x <= RUNWAY.right && free)
+                places.push_back(place);
+        }
+    }
+    return places;
+}
+
+void ShowRounds::stepAside(Show& show, Session& client) {
+    const std::vector<Spot> places = freePlaces(_server.spotsIn(show.room, &client));
+    if (!places.empty())
+        _server.walk(client, places.front());
+}
 
 void ShowRounds::beginRound(Show& show) {
     ++show.round;
@@ -171,35 +223,38 @@ void ShowRounds::judgeRound(Show& show) {
     }
     tellBoard(show, true);
 
-    const bool final = show.round == FINAL_ROUND;
-    std::vector<std::string> order = ranked(show, final);
-    // The lowest of a round before the final goes out while more than two are left, and is no winner of it.
-    std::vector<Element> out;
-    std::string goes;
-    if (!final && static_cast<int>(order.size()) > FINALISTS) {
-        goes = order.back();
-        show.eliminated.insert(goes);
-        out.push_back(_shows.userOf(goes));
-        order.pop_back();
-    }
     std::vector<Element> winners;
-    for (const std::string& name : order) {
-        if (static_cast<int>(winners.size()) == (final ? FINAL_WINNERS_SHOWN : WINNERS_SHOWN))
-            break;
-        Show::Score shown = show.scores[name];
-        if (final)
-            shown.total = show.totals[name];
-        winners.push_back(scoreElement(name, shown, static_cast<int>(winners.size())));
-    }
-    const int named = static_cast<int>(winners.size());
-    _shows.tell(
-        show,
-        Element("fs.wsl").with("del", static_cast<int>(WINNER_SPACING)).with("rnd", show.round).wrap("fss", winners));
-
-    if (final) {
+    if (show.round == FINAL_ROUND) {
+        // The final names those placed first alone; the standings tell the rest.
+        for (const Standing& line : standings(show)) {
+            if (line.place > 0 || line.lastRound < FINAL_ROUND)
+                break;
+            Show::Score shown = show.scores[line.name];
+            shown.total = line.points;
+            winners.push_back(scoreElement(line.name, shown, 0));
+        }
+        tellWinners(show, std::move(winners));
         endShow(show);
         return;
     }
+
+    std::vector<std::string> order = ranked(show);
+    // The lowest of a round before the final goes out while more than two are left, and is no winner of it.
+    std::vector<Element> out;
+    std::string goes;
+    if (static_cast<int>(order.size()) > FINALISTS) {
+        goes = order.back();
+        show.eliminated.emplace(goes, show.round);
+        out.push_back(_shows.userOf(goes));
+        order.pop_back();
+    }
+    for (const std::string& name : order) {
+        if (static_cast<int>(winners.size()) == WINNERS_SHOWN)
+            break;
+        winners.push_back(scoreElement(name, show.scores[name], static_cast<int>(winners.size())));
+    }
+    const int named = static_cast<int>(winners.size());
+    tellWinners(show, std::move(winners));
     _shows.tell(show, Element("fs.tl.ul").wrap("usr", std::move(out)));
     // The clients have put the player somewhere in the lounge; all of them are told one spot, clear of the others.
     if (Session* leaving = goes.empty() ? nullptr : _server.findPlayer(goes))
@@ -223,23 +278,17 @@ void ShowRounds::tellBoard(Show& show, bool roundCounted) {
 
 void ShowRounds::endShow(Show& show) {
     _shows.later(show, STANDINGS_DELAY, [this](Show& ending) {
-        // The finalists first, then those who were out, each with the points of the rounds they played.
-        std::vector<std::string> order = ranked(ending, true);
-        for (const std::string& name : ending.contestants) {
-            if (ending.eliminated.contains(name) && ending.totals.contains(name))
-                order.push_back(name);
-        }
-        std::vector<Element> standings;
-        for (const std::string& name : order) {
-            const int total = ending.totals[name];
+        std::vector<Element> lines;
+        for (const Standing& standing : standings(ending)) {
+            const int total = standing.points;
             Element line("fts");
-            line.with("tsc", total).with("un", name).with("stre", total / 10).with("mpe", total / 20).with("bs", 0);
-            line.with("ps", static_cast<int>(standings.size())).with("bse", total).with("rbn", 0).with("tps", 0);
-            standings.push_back(line);
+            line.with("tsc", total).with("un", standing.name).with("stre", total / 10).with("mpe", total / 20);
+            line.with("bs", 0).with("ps", standing.place).with("bse", total).with("rbn", 0).with("tps", 0);
+            lines.push_back(line);
         }
         Element judge("jpt");
         judge.with("ser", 25).with("jpe", 10).with("un", ending.host).withFlag("le", false);
-        _shows.tell(ending, Element("fs.fs.ls.ok").wrap("jpts", judge).wrap("fss", std::move(standings)));
+        _shows.tell(ending, Element("fs.fs.ls.ok").wrap("jpts", judge).wrap("fss", std::move(lines)));
         _shows.later(ending, GAME_END_DELAY, [this](Show& ended) {
             _shows.setState(ended, "GAME_ENDED");
             _shows.later(ended, FAREWELL, [this](Show& over) {
@@ -258,13 +307,29 @@ Element ShowRounds::scoreElement(const std::string& name, const Show::Score& sco
     return line.with("pbs", 0);
 }
 
-std::vector<std::string> ShowRounds::ranked(const Show& show, bool byTotals) const {
+std::vector<ShowRounds::Standing> ShowRounds::standings(const Show& show) const {
+    std::vector<Standing> standings;
+    for (const std::string& name : show.contestants) {
+        const auto total = show.totals.find(name);
+        const int points = total == show.totals.end() ? 0 : total->second;
+        if (const auto out = show.eliminated.find(name); out != show.eliminated.end())
+            standings.push_back({name, out->second, points});
+        else if (_shows.isPlayingIn(show, name))
+            standings.push_back({name, FINAL_ROUND, points});
+    }
+    rank(standings);
+    return standings;
+}
+
+void ShowRounds::tellWinners(const Show& show, std::vector<Element> winners) const {
+    Element list("fs.wsl");
+    list.with("del", static_cast<int>(WINNER_SPACING)).with("rnd", show.round);
+    _shows.tell(show, list.wrap("fss", std::move(winners)));
+}
+
+std::vector<std::string> ShowRounds::ranked(const Show& show) const {
     std::vector<std::string> names = _shows.playing(show);
     const auto points = [&](const std::string& name) {
-        if (byTotals) {
-            const auto total = show.totals.find(name);
-            return total == show.totals.end() ? 0 : total->second;
-        }
         const auto score = show.scores.find(name);
         return score == show.scores.end() ? 0 : score->second.total;
     };

@@ -15,10 +15,34 @@ class Session;
 
 /// The rounds of a show that has started: two rounds of choosing a theme, dressing up and posing, then a final with
 /// models, each judged, and the standings at the end. Scripted players choose, pose and score where no client does.
+/// Where everyone stands in the show's room is its job too, from their arrival on.
 class ShowRounds {
 public:
+    /// One contestant's line of the final standings.
+    struct Standing {
+        std::string name;
+        /// The round in which the contestant went, or the final for one who stayed to the end.
+        int lastRound = 0;
+        int points = 0;
+        /// From 0 for the first.
+        int place = 0;
+    };
+
     ShowRounds(Server& server, OpenShows& shows, const Element& settings)
         : _server(server), _shows(shows), _settings(settings) {}
+
+    /// The room of a show: its runway, and the column of it where clients arrive, which the entry lies in.
+    static RoomInfo stage(const std::string& room);
+    /// Those who stayed longer come before those who went earlier, and among those who went in the same round, those
+    /// with more points; otherwise they keep their order. Each takes the place after the one before, unless both went
+    /// in the same round with the same points: then they share it.
+    static void rank(std::vector<Standing>& standings);
+
+    /// The host on the platform in front of the stage screen, and a contestant on the runway, each on a spot of its own
+    /// that the clients keep when they set the stage. A client stands at x 500 on arrival whatever it is told, and
+    /// arrives at a clear depth there; the others arrive at the runway's outermost free places, clear of that column,
+    /// which is kept for the clients to come.
+    Spot arrival(const Show& show, const Session& player, bool client) const;
 
     /// The next round; after the second, the final.
     void beginRound(Show& show);
@@ -28,6 +52,9 @@ public:
     /// name plates. Everyone in the show's room is told, the player too: in a show, a client walks its own avatar
     /// where it is told.
     void walkOntoStage(Show& show, Session& player);
+    /// Out of the arrivals' column to the free place of the runway nearest it, so that the next client to join finds
+    /// the column free; nowhere while no place is free.
+    void stepAside(Show& show, Session& client);
 
 private:
     void offerThemes(Show& show);
@@ -39,11 +66,18 @@ private:
     /// The score board: the contestants still in, by their points of the whole show, this round's included.
     void tellBoard(Show& show, bool roundCounted);
     void endShow(Show& show);
+    /// Everyone who played the show and is still in its room or went out of it, ranked.
+    std::vector<Standing> standings(const Show& show) const;
+    void tellWinners(const Show& show, std::vector<Element> winners) const;
     /// To a spot of that area clear of everyone but the host.
     void walkWithin(Show& show, Session& player, const FloorArea& area);
+    /// The runway's places, an avatar's width apart on either side of the arrivals' column, that are clear of the
+    /// others: those nearest the column first.
+    static std::vector<Spot> freePlaces(const std::vector<Spot>& others);
 
     Element scoreElement(const std::string& name, const Show::Score& score, int place) const;
-    std::vector<std::string> ranked(const Show& show, bool byTotals) const;
+    /// By the points of this round.
+    std::vector<std::string> ranked(const Show& show) const;
 
     Server& _server;
     OpenShows& _shows;
