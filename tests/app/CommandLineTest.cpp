@@ -77,15 +77,15 @@ TEST(CommandLine, ABadOptionGetsOneLineAndStatusTwo) {
     const std::string tooLong = "http://a.example/" + std::string(OptionParser::LONGEST_ADDRESS - 16, 'p');
     std::string longSize(300, '1');
     longSize += "x768";
-    const std::vector<std::vector<const char*>> strays{
+    const CommandLines strays{
         {"--colour"},
         {"--colour\x1b[31m", "\x1b]0;title\x07"},
         {"stray\nword"},
-        {longUrl.c_str()},
+        {longUrl},
         {"--colour\u202Edlrow"},
         {"\u2066stray\u2069", "\u200Fword"},
     };
-    const std::vector<std::vector<const char*>> options{
+    const CommandLines options{
         {"--window"},
         {"--window", "800"},
         {"--window", "0x600"},
@@ -97,10 +97,10 @@ TEST(CommandLine, ABadOptionGetsOneLineAndStatusTwo) {
         {"--window", "0x400x300"},
         {"--window", "1024x768\x1b[2J"},
         {"--window", "1024\nx768"},
-        {"--window", longSize.c_str()},
+        {"--window", longSize},
         {"--content-url", "ftp://c.example"},
         {"--content-url", "http://a b"},
-        {"--content-url", longUrl.c_str()},
+        {"--content-url", longUrl},
         {"--content-url", "http://c.example?v=1"},
         {"--content-url", "http://c.example#top"},
         {"--content-url", "http://c.example:99999"},
@@ -109,13 +109,13 @@ TEST(CommandLine, ABadOptionGetsOneLineAndStatusTwo) {
         {"--content-url", "http://user:pass@c.example/"},
         {"--content-url", "https://user@c.example"},
         {"--content-url", "http://@c.example"},
-        {"--content-url", tooLong.c_str()},
+        {"--content-url", tooLong},
         {"--content-url", "http://c.example/a b"},
         {"--content-url", "http://c.example/\u202Egnp.x"},
         {"--preview-url", "http://p.example\x1b[2J"},
         {"--preview-url", "http://[::1"},
         {"--web-url", "http://w.example/\n--evil"},
-        {"--web-url", longPath.c_str()},
+        {"--web-url", longPath},
         {"--web-url", "http://w\xC2\x9B"
                       "31m.example"},
         {"--web-url", "http://w.example\u2028x"},
@@ -130,26 +130,20 @@ TEST(CommandLine, ABadOptionGetsOneLineAndStatusTwo) {
         {"--login-host", "a..example"},
         {"--login-host", "-a.example"},
         {"--login-host", "http://a.example"},
-        {"--login-host", longLabel.c_str()},
-        {"--login-host", longHost.c_str()},
+        {"--login-host", longLabel},
+        {"--login-host", longHost},
         {"--login-host", "a\u202Eelpmaxe.b"},
         {"--login-host", "a\u061C.example"},
         {"--data-dir", ""},
-        {"--data-dir", file.c_str()},
+        {"--data-dir", file},
         {"--data-dir", "/proc/1"},
-        {"--data-dir", belowFile.c_str()},
+        {"--data-dir", belowFile},
         {"--data-dir", "/proc/1/\u202Ex"},
     };
-    for (const auto& arguments : strays) {
-        SCOPED_TRACE(arguments.front());
-        const Parsed parsed(arguments);
-        expectOneSafeLine(parsed.status, parsed.errors.str(), "vesko: ");
-    }
-    for (const auto& arguments : options) {
-        SCOPED_TRACE(fmt::format("{} {}", arguments.front(), arguments.back()));
-        const Parsed parsed(arguments);
-        expectOneSafeLine(parsed.status, parsed.errors.str(), fmt::format("vesko: {}: ", arguments.front()));
-    }
+    expectEachRefused("vesko", strays, options, [](int argc, const char* const* argv, std::ostream& errors) {
+        std::ostringstream output;
+        return CommandLine("vesko", "The client.").parse(argc, argv, output, errors);
+    });
 }
 
 } // namespace

@@ -2,7 +2,10 @@
 
 #include "platform/core/Utf8.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <sstream>
 
 namespace vesko {
 
@@ -14,16 +17,33 @@ bool isUnsafe(char32_t c) {
            (c >= 0x2028 && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
 }
 
+void expectOneSafeLine(std::string_view program, const std::vector<std::string>& arguments, std::string_view start,
+                       const ReadCommandLine& read) {
+    constexpr std::size_t LONGEST_LINE = 120;
+    SCOPED_TRACE(fmt::format("{}", fmt::join(arguments, " ")));
+    const std::string name(program);
+    std::vector<const char*> argv{name.c_str()};
+    for (const std::string& argument : arguments)
+        argv.push_back(argument.c_str());
+    std::ostringstream errors;
+    EXPECT_EQ(read(static_cast<int>(argv.size()), argv.data(), errors), 2) << errors.str();
+
+    const std::string text = errors.str();
+    EXPECT_THAT(text, testing::StartsWith(std::string(start)));
+    EXPECT_TRUE(text.ends_with('\n')) << text;
+    EXPECT_FALSE(std::ranges::any_of(utf8::decode(std::string_view(text).substr(0, text.size() - 1)), isUnsafe))
+        << text;
+    EXPECT_LE(text.size(), LONGEST_LINE) << text;
+}
+
 } // namespace
 
-void expectOneSafeLine(std::optional<int> status, const std::string& errors, std::string_view start) {
-    constexpr std::size_t LONGEST_LINE = 120;
-    EXPECT_EQ(status, 2) << errors;
-    EXPECT_THAT(errors, testing::StartsWith(std::string(start)));
-    EXPECT_TRUE(errors.ends_with('\n')) << errors;
-    const std::u32string line = utf8::decode(std::string_view(errors).substr(0, errors.size() - 1));
-    EXPECT_FALSE(std::ranges::any_of(line, isUnsafe)) << errors;
-    EXPECT_LE(errors.size(), LONGEST_LINE) << errors;
+void expectEachRefused(std::string_view program, const CommandLines& strays, const CommandLines& options,
+                       const ReadCommandLine& read) {
+    for (const auto& arguments : strays)
+        expectOneSafeLine(program, arguments, fmt::format("{}: ", program), read);
+    for (const auto& arguments : options)
+        expectOneSafeLine(program, arguments, fmt::format("{}: {}: ", program, arguments.front()), read);
 }
 
 } // namespace vesko

@@ -2,7 +2,6 @@
 #include "support/BadOptions.h"
 #include "support/TempFolder.h"
 
-#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <fstream>
@@ -11,37 +10,27 @@
 namespace vesko::devserver {
 namespace {
 
-struct Parsed {
-    explicit Parsed(std::vector<std::string> arguments) {
-        std::vector<const char*> argv{"vesko-devserver"};
-        for (const std::string& argument : arguments)
-            argv.push_back(argument.c_str());
-        status = readCommandLine(static_cast<int>(argv.size()), argv.data(), options, output, errors);
-    }
-
-    Options options;
-    std::ostringstream output;
-    std::ostringstream errors;
-    std::optional<int> status;
-};
-
 TEST(CommandLine, ReadsEveryOption) {
     const TempFolder folder;
     const std::string world = (folder.path() / "world.xml").string();
     std::ofstream(world) << "<world/>";
     const std::string content = folder.path().string();
-    const Parsed parsed({"--host", "127.0.65.1", "--web-port", "8165", "--data", world, "--content", content,
-                         "--avatars", content, "--seed", "4294967295", "--empty"});
+    const char* const argv[] = {"vesko-devserver", "--host",      "127.0.65.1", "--web-port",    "8165",
+                                "--data",          world.c_str(), "--content",  content.c_str(), "--avatars",
+                                content.c_str(),   "--seed",      "4294967295", "--empty"};
+    Options options, defaults;
+    std::ostringstream output, errors;
 
-    ASSERT_EQ(parsed.status, std::nullopt) << parsed.errors.str();
-    EXPECT_EQ(parsed.options.host, "127.0.65.1");
-    EXPECT_EQ(parsed.options.webPort, 8165);
-    EXPECT_EQ(parsed.options.dataFile, world);
-    EXPECT_EQ(parsed.options.contentFolder, content);
-    EXPECT_EQ(parsed.options.avatarSources, content);
-    EXPECT_EQ(parsed.options.seed, 4294967295u);
-    EXPECT_FALSE(parsed.options.lively);
-    EXPECT_TRUE(Parsed({}).options.lively);
+    ASSERT_EQ(readCommandLine(std::size(argv), argv, options, output, errors), std::nullopt) << errors.str();
+    EXPECT_EQ(options.host, "127.0.65.1");
+    EXPECT_EQ(options.webPort, 8165);
+    EXPECT_EQ(options.dataFile, world);
+    EXPECT_EQ(options.contentFolder, content);
+    EXPECT_EQ(options.avatarSources, content);
+    EXPECT_EQ(options.seed, 4294967295u);
+    EXPECT_FALSE(options.lively);
+    ASSERT_EQ(readCommandLine(1, argv, defaults, output, errors), std::nullopt);
+    EXPECT_TRUE(defaults.lively);
 }
 
 TEST(CommandLine, ABadOptionGetsOneLineAndStatusTwo) {
@@ -49,13 +38,13 @@ TEST(CommandLine, ABadOptionGetsOneLineAndStatusTwo) {
     const std::string file = (folder.path() / "file").string();
     std::ofstream(file) << "not XML <";
     const std::string longValue(300, '9');
-    const std::vector<std::vector<std::string>> strays{
+    const CommandLines strays{
         {"--colour"},
         {"--colour\x1b[31m"},
         {"stray\nword", "\u202Eword"},
         {"--empty", "x"},
     };
-    const std::vector<std::vector<std::string>> options{
+    const CommandLines options{
         {"--host"},
         {"--host", ""},
         {"--host", "a b"},
@@ -89,16 +78,11 @@ TEST(CommandLine, ABadOptionGetsOneLineAndStatusTwo) {
                    "31m"},
         {"--seed"},
     };
-    for (const auto& arguments : strays) {
-        SCOPED_TRACE(arguments.front());
-        const Parsed parsed(arguments);
-        expectOneSafeLine(parsed.status, parsed.errors.str(), "vesko-devserver: ");
-    }
-    for (const auto& arguments : options) {
-        SCOPED_TRACE(fmt::format("{}", fmt::join(arguments, " ")));
-        const Parsed parsed(arguments);
-        expectOneSafeLine(parsed.status, parsed.errors.str(), fmt::format("vesko-devserver: {}: ", arguments.front()));
-    }
+    expectEachRefused("vesko-devserver", strays, options, [](int argc, const char* const* argv, std::ostream& errors) {
+        Options options;
+        std::ostringstream output;
+        return readCommandLine(argc, argv, options, output, errors);
+    });
 }
 
 } // namespace

@@ -9,34 +9,33 @@
 namespace vesko::drive {
 namespace {
 
-using namespace std::string_literals;
-
-struct Ran {
-    explicit Ran(std::vector<std::string> arguments) {
-        std::vector<const char*> argv{"vesko-drive", "--data-dir", folder.path().c_str()};
-        for (const std::string& argument : arguments)
-            argv.push_back(argument.c_str());
-        std::istringstream input;
-        status = runProgram(static_cast<int>(argv.size()), argv.data(), input, output, errors);
-    }
-
+/// Runs the program on its own data folder, with nothing on its input.
+int run(std::vector<const char*> argv, std::ostream& errors) {
     const TempFolder folder;
+    argv.insert(argv.begin() + 1, {"--data-dir", folder.path().c_str()});
+    std::istringstream input;
     std::ostringstream output;
-    std::ostringstream errors;
-    int status;
-};
+    return runProgram(static_cast<int>(argv.size()), argv.data(), input, output, errors);
+}
 
 TEST(Program, ShowsAPieceOfArtThatIsThereAndRefusesAnyOtherAsABadOption) {
     for (const char* path : {"BtnAnim0", "EmbeddedAsset/BtnAnim0"}) {
-        const Ran shown({"--show", path});
-        EXPECT_EQ(shown.status, EXIT_SUCCESS) << shown.errors.str();
+        std::ostringstream errors;
+        EXPECT_EQ(run({"vesko-drive", "--show", path}, errors), EXIT_SUCCESS) << errors.str();
     }
-    for (const std::string& path : {""s, "BtnAnim"s, "nosuch/BtnAnim0"s, "BtnAnim0/"s, "../BtnAnim0"s, "a\x1b[2Jb"s,
-                                    "\u202E0minAntB"s, std::string(300, 'a')}) {
-        SCOPED_TRACE(path);
-        const Ran refused({"--show", path});
-        expectOneSafeLine(refused.status, refused.errors.str(), "vesko-drive: --show: ");
-    }
+    const CommandLines paths{
+        {"--show", ""},
+        {"--show", "BtnAnim"},
+        {"--show", "nosuch/BtnAnim0"},
+        {"--show", "BtnAnim0/"},
+        {"--show", "../BtnAnim0"},
+        {"--show", "a\x1b[2Jb"},
+        {"--show", "\u202E0minAntB"},
+        {"--show", std::string(300, 'a')},
+    };
+    expectEachRefused("vesko-drive", {}, paths, [](int argc, const char* const* argv, std::ostream& errors) {
+        return run({argv, argv + argc}, errors);
+    });
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 #include "support/BadOptions.h"
 #include "support/TempFolder.h"
 
-#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <fstream>
@@ -11,41 +10,30 @@
 namespace vesko::halloween {
 namespace {
 
-struct Parsed {
-    explicit Parsed(std::vector<std::string> arguments) {
-        std::vector<const char*> argv{"vesko-ghosts"};
-        for (const std::string& argument : arguments)
-            argv.push_back(argument.c_str());
-        status = readOptions(static_cast<int>(argv.size()), argv.data(), options, output, errors);
-    }
-
-    HostOptions options;
-    std::ostringstream output;
-    std::ostringstream errors;
-    std::optional<int> status;
-};
-
 TEST(HostOptions, ReadsEveryOption) {
     const TempFolder folder;
     const std::string data = (folder.path() / "data").string();
-    const Parsed parsed({"--content-url", "http://127.0.65.1:8165/", "--data-dir", data});
+    const char* const argv[] = {"vesko-ghosts", "--content-url", "http://127.0.65.1:8165/", "--data-dir", data.c_str()};
+    HostOptions options, defaults;
+    std::ostringstream output, errors;
 
-    ASSERT_EQ(parsed.status, std::nullopt) << parsed.errors.str();
-    EXPECT_EQ(parsed.options.contentUrl, "http://127.0.65.1:8165");
-    EXPECT_EQ(parsed.options.dataDir, data);
-    EXPECT_EQ(Parsed({}).options.contentUrl, "http://127.0.0.1:8090");
+    ASSERT_EQ(readOptions(std::size(argv), argv, options, output, errors), std::nullopt) << errors.str();
+    EXPECT_EQ(options.contentUrl, "http://127.0.65.1:8165");
+    EXPECT_EQ(options.dataDir, data);
+    ASSERT_EQ(readOptions(1, argv, defaults, output, errors), std::nullopt);
+    EXPECT_EQ(defaults.contentUrl, "http://127.0.0.1:8090");
 }
 
 TEST(HostOptions, ABadOptionGetsOneLineAndStatusTwo) {
     const TempFolder folder;
     const std::string file = (folder.path() / "file").string();
     std::ofstream(file) << "not a folder";
-    const std::vector<std::vector<std::string>> strays{
+    const CommandLines strays{
         {"--colour"},
         {"--colour\x1b[31m", "\u2066x"},
         {"--version"},
     };
-    const std::vector<std::vector<std::string>> options{
+    const CommandLines options{
         {"--content-url"},
         {"--content-url", "ftp://c.example"},
         {"--content-url", "http://c.example?v=1"},
@@ -61,16 +49,11 @@ TEST(HostOptions, ABadOptionGetsOneLineAndStatusTwo) {
         {"--data-dir", file},
         {"--data-dir", "/proc/1/\u202Ex"},
     };
-    for (const auto& arguments : strays) {
-        SCOPED_TRACE(arguments.front());
-        const Parsed parsed(arguments);
-        expectOneSafeLine(parsed.status, parsed.errors.str(), "vesko-ghosts: ");
-    }
-    for (const auto& arguments : options) {
-        SCOPED_TRACE(fmt::format("{}", fmt::join(arguments, " ")));
-        const Parsed parsed(arguments);
-        expectOneSafeLine(parsed.status, parsed.errors.str(), fmt::format("vesko-ghosts: {}: ", arguments.front()));
-    }
+    expectEachRefused("vesko-ghosts", strays, options, [](int argc, const char* const* argv, std::ostream& errors) {
+        HostOptions options;
+        std::ostringstream output;
+        return readOptions(argc, argv, options, output, errors);
+    });
 }
 
 } // namespace
