@@ -1,5 +1,6 @@
 // The longest frame while a flood comes in from a player in the room: one chat line of 100 KiB, 100,000 moves, and
-// 100,000 chat lines. The time reported is that of the longest frame; the goal is that none takes over 50 ms.
+// 100,000 chat lines; and while one hostile message of some 4 MB comes. The time reported is that of the longest
+// frame; the goal is that none takes over 50 ms.
 
 #include "CrowdedRoom.h"
 #include "devserver/Element.h"
@@ -17,6 +18,7 @@ constexpr const char* SPEAKER = "guest0";
 constexpr const char* LAST_LINE = "that was all";
 constexpr int BURST = 100'000;
 constexpr std::size_t LONG_LINE = 100 << 10;
+constexpr std::size_t HOSTILE_SIZE = 4'000'000;
 /// Of the game's time, for the slowest client.
 constexpr double PATIENCE = 3600;
 
@@ -78,6 +80,44 @@ void manyChatLines(benchmark::State& state) {
         state, [](int index) { return chatLine(fmt::format("line {}", index)); }, BURST);
 }
 BENCHMARK(manyChatLines)->Name("flood/chat_lines")->Apply(once);
+
+/// `start`, then `piece` until the message is some 4 MB long, then `end`.
+std::string filled(std::string_view start, std::string_view piece, std::string_view end) {
+    std::string text(start);
+    while (text.size() + piece.size() + end.size() <= HOSTILE_SIZE)
+        text += piece;
+    return text += end;
+}
+
+void hostile(benchmark::State& state, const std::string& message) {
+    flood(
+        state, [&message](int) { return message; }, 1);
+}
+
+const std::string SPOKEN = fmt::format("<rm.ch un=\"{}\">", SPEAKER);
+
+/// Over a million elements, each inside the last, and none closed.
+void deepMessage(benchmark::State& state) {
+    hostile(state, filled(SPOKEN, "<a>", "</rm.ch>"));
+}
+BENCHMARK(deepMessage)->Name("flood/deep_message")->Apply(once);
+
+/// A million elements side by side.
+void wideMessage(benchmark::State& state) {
+    hostile(state, filled(SPOKEN, "<a/>", "</rm.ch>"));
+}
+BENCHMARK(wideMessage)->Name("flood/wide_message")->Apply(once);
+
+void longText(benchmark::State& state) {
+    hostile(state, filled(SPOKEN + "<![CDATA[", "blah ", "]]></rm.ch>"));
+}
+BENCHMARK(longText)->Name("flood/long_text")->Apply(once);
+
+/// Some 660,000 attributes on one element.
+void manyAttributes(benchmark::State& state) {
+    hostile(state, filled(SPOKEN.substr(0, SPOKEN.size() - 1), " a=\"\"", "/>"));
+}
+BENCHMARK(manyAttributes)->Name("flood/many_attributes")->Apply(once);
 
 } // namespace
 } // namespace vesko::bench

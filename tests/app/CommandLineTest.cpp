@@ -1,5 +1,5 @@
 #include "app/CommandLine.h"
-#include "platform/core/Utf8.h"
+#include "support/BadOptions.h"
 #include "support/TempFolder.h"
 
 #include <fmt/core.h>
@@ -10,6 +10,8 @@
 
 namespace vesko {
 namespace {
+
+using namespace std::string_literals;
 
 struct Parsed {
     explicit Parsed(std::vector<const char*> arguments) {
@@ -54,8 +56,10 @@ TEST(CommandLine, HostsAreNamesOrAddressesWithoutAPortAndServersAreReachedByThem
         const Parsed parsed({"--login-host", host});
         EXPECT_EQ(parsed.status, std::nullopt) << host << ": " << parsed.errors.str();
     }
-    for (const char* url : {"http://[::1]:8090", "https://login-1.example.org/r", "http://127.0.0.1/"}) {
-        const Parsed parsed({"--content-url", url, "--preview-url", url, "--web-url", url});
+    const std::string longest = "http://a.example/" + std::string(OptionParser::LONGEST_ADDRESS - 17, 'p');
+    for (const std::string& url : {"http://[::1]:8090"s, "https://login-1.example.org/r"s, "http://127.0.0.1/"s,
+                                   "http://a.example:65535/a@b"s, longest}) {
+        const Parsed parsed({"--content-url", url.c_str(), "--preview-url", url.c_str(), "--web-url", url.c_str()});
         EXPECT_EQ(parsed.status, std::nullopt) << url << ": " << parsed.errors.str();
     }
 }
@@ -70,15 +74,18 @@ TEST(CommandLine, ABadOptionGetsOneLineAndStatusTwo) {
     longLabel += ".example";
     const std::string longUrl = "http://" + std::string(300, 'a');
     const std::string longPath = "http://a.example/" + std::string(300, 'p') + "\x1b[2J";
+    const std::string tooLong = "http://a.example/" + std::string(OptionParser::LONGEST_ADDRESS - 16, 'p');
     std::string longSize(300, '1');
     longSize += "x768";
-    const std::vector<std::vector<const char*>> strays{
+    const CommandLines strays{
         {"--colour"},
         {"--colour\x1b[31m", "\x1b]0;title\x07"},
         {"stray\nword"},
-        {longUrl.c_str()},
+        {longUrl},
+        {"--colour\u202Edlrow"},
+        {"\u2066stray\u2069", "\u200Fword"},
     };
-    const std::vector<std::vector<const char*>> options{
+    const CommandLines options{
         {"--window"},
         {"--window", "800"},
         {"--window", "0x600"},
@@ -90,19 +97,29 @@ TEST(CommandLine, ABadOptionGetsOneLineAndStatusTwo) {
         {"--window", "0x400x300"},
         {"--window", "1024x768\x1b[2J"},
         {"--window", "1024\nx768"},
-        {"--window", longSize.c_str()},
+        {"--window", longSize},
         {"--content-url", "ftp://c.example"},
         {"--content-url", "http://a b"},
-        {"--content-url", longUrl.c_str()},
+        {"--content-url", longUrl},
         {"--content-url", "http://c.example?v=1"},
         {"--content-url", "http://c.example#top"},
         {"--content-url", "http://c.example:99999"},
+        {"--content-url", "http://c.example:0"},
+        {"--content-url", "http://c.example:/"},
+        {"--content-url", "http://user:pass@c.example/"},
+        {"--content-url", "https://user@c.example"},
+        {"--content-url", "http://@c.example"},
+        {"--content-url", tooLong},
+        {"--content-url", "http://c.example/a b"},
+        {"--content-url", "http://c.example/\u202Egnp.x"},
         {"--preview-url", "http://p.example\x1b[2J"},
         {"--preview-url", "http://[::1"},
         {"--web-url", "http://w.example/\n--evil"},
-        {"--web-url", longPath.c_str()},
+        {"--web-url", longPath},
         {"--web-url", "http://w\xC2\x9B"
                       "31m.example"},
+        {"--web-url", "http://w.example\u2028x"},
+        {"--preview-url", "http://user:pass@p.example"},
         {"--login-host", ""},
         {"--login-host", "a", "--login-host", "b", "--login-host", "c"},
         {"--login-host", "a.example\n--evil"},
@@ -113,29 +130,20 @@ TEST(CommandLine, ABadOptionGetsOneLineAndStatusTwo) {
         {"--login-host", "a..example"},
         {"--login-host", "-a.example"},
         {"--login-host", "http://a.example"},
-        {"--login-host", longLabel.c_str()},
-        {"--login-host", longHost.c_str()},
+        {"--login-host", longLabel},
+        {"--login-host", longHost},
+        {"--login-host", "a\u202Eelpmaxe.b"},
+        {"--login-host", "a\u061C.example"},
         {"--data-dir", ""},
-        {"--data-dir", file.c_str()},
+        {"--data-dir", file},
         {"--data-dir", "/proc/1"},
-        {"--data-dir", belowFile.c_str()},
+        {"--data-dir", belowFile},
+        {"--data-dir", "/proc/1/\u202Ex"},
     };
-    // One line that shows what was given safely: no control character, C1 ones included, and only the start of it.
-    const auto expectOneSafeLine = [](const std::vector<const char*>& arguments) {
-        const Parsed parsed(arguments);
-        const std::string line = parsed.errors.str();
-        EXPECT_EQ(parsed.status, 2) << line;
-        EXPECT_TRUE(line.ends_with('\n')) << line;
-        const auto isControl = [](char32_t c) { return c < U' ' || (c >= 0x7F && c <= 0x9F); };
-        EXPECT_FALSE(std::ranges::any_of(utf8::decode(std::string_view(line).substr(0, line.size() - 1)), isControl))
-            << line;
-        EXPECT_LE(line.size(), 120u) << line;
-        return line;
-    };
-    for (const auto& arguments : strays)
-        EXPECT_THAT(expectOneSafeLine(arguments), testing::StartsWith("vesko: "));
-    for (const auto& arguments : options)
-        EXPECT_THAT(expectOneSafeLine(arguments), testing::StartsWith(fmt::format("vesko: {}: ", arguments.front())));
+    expectEachRefused("vesko", strays, options, [](int argc, const char* const* argv, std::ostream& errors) {
+        std::ostringstream output;
+        return CommandLine("vesko", "The client.").parse(argc, argv, output, errors);
+    });
 }
 
 } // namespace

@@ -97,10 +97,11 @@ TEST_F(Connection, DropsBadMessagesAndServesTheNext) {
     std::vector<std::string> heard;
     client->addListener(ClientEvent::IDLE_DISCONNECT, &owner, [&](const std::string& text) { heard.push_back(text); });
 
-    std::string opening, closing;
-    for (int level = 0; level < 5000; ++level) {
-        opening += "<a>";
-        closing += "</a>";
+    // Far past what the client takes, each well within the longest message.
+    std::string deep, wide;
+    for (int count = 0; count < 1'000'000; ++count) {
+        deep += "<a>";
+        wide += "<a/>";
     }
     const std::string bad[] = {
         "",
@@ -110,12 +111,17 @@ TEST_F(Connection, DropsBadMessagesAndServesTheNext) {
         "<no.such.tag/>",
         " <dis.idl msg='after a blank'/>",
         "<dis.idl msg='\xC3\x28'/>",
-        "<dis.idl msg='deep'>" + opening + closing + "</dis.idl>",
+        "<dis.idl msg='deep'>" + deep + "</dis.idl>",
+        "<dis.idl msg='wide'>" + wide + "</dis.idl>",
     };
     for (const std::string& text : bad)
         peer->send(text);
     peer->send("<x:dis.idl msg='first'/><dis.idl msg='second'/>");
-    settle();
+    // The peer writes what its socket takes, and the rest of those megabytes each time it is polled.
+    for (int round = 0; round < 1000 && heard.empty(); ++round) {
+        peer->receive();
+        settle();
+    }
 
     EXPECT_THAT(heard, ElementsAre("first"));
     EXPECT_TRUE(client->isConnected());

@@ -77,10 +77,9 @@ struct Ports::Sockets {
 };
 
 Ports::Ports(const std::string& host, const std::vector<int>& ports) : _sockets(std::make_unique<Sockets>()) {
-    asio::error_code error;
-    const asio::ip::address_v4 address = asio::ip::make_address_v4(host, error);
-    if (error || !address.is_loopback())
+    if (!isLoopback(host))
         throw std::runtime_error(fmt::format("{} is not a loopback address (127.x.y.z)", host));
+    const asio::ip::address_v4 address = asio::ip::make_address_v4(host);
 
     for (const int port : ports) {
         try {
@@ -93,6 +92,12 @@ Ports::Ports(const std::string& host, const std::vector<int>& ports) : _sockets(
 }
 
 Ports::~Ports() = default;
+
+bool Ports::isLoopback(const std::string& host) {
+    asio::error_code error;
+    const asio::ip::address_v4 address = asio::ip::make_address_v4(host, error);
+    return !error && address.is_loopback();
+}
 
 std::vector<std::unique_ptr<Link>> Ports::accept() {
     std::vector<std::unique_ptr<Link>> links;

@@ -15,6 +15,9 @@ public:
     Ports(const std::string& host, const std::vector<int>& ports);
     ~Ports();
 
+    /// Whether the host is an IPv4 address of this machine's loopback, 127.x.y.z, the only one listened on.
+    static bool isLoopback(const std::string& host);
+
     /// The connections that have come in since the last call.
     std::vector<std::unique_ptr<Link>> accept();
     /// Connections are refused from now on.

@@ -1,16 +1,17 @@
+#include "devserver/CommandLine.h"
 #include "devserver/Server.h"
 
-#include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
 #include <chrono>
 #include <csignal>
+#include <iostream>
+#include <random>
 
 namespace {
 
 using namespace vesko::devserver;
 
-constexpr int BAD_USAGE = 2;
 constexpr timespec STEP{0, 5'000'000};
 
 void printWelcome(Server& server) {
@@ -49,30 +50,12 @@ void serveUntilSignalled(const Options& options) {
 int main(int argc, char** argv) {
     Options options;
     options.seed = std::random_device()();
-    bool empty = false;
-
-    CLI::App program("A stand-in for the login, game and content servers: loopback only, and in memory.");
-    program.add_option("--host", options.host, "The loopback address to listen on")->capture_default_str();
-    program.add_option("--web-port", options.webPort, "The content server's port")
-        ->check(CLI::Range(1, 65535))
-        ->capture_default_str();
-    program.add_option("--data", options.dataFile, "The file of accounts, items and rooms");
-    program.add_option("--content", options.contentFolder, "The folder that the content server serves");
-    program.add_option("--avatars", options.avatarSources, "The avatar sources that players' pictures are drawn from");
-    program.add_option("--seed", options.seed, "Makes the scripted players repeat themselves");
-    program.add_flag("--empty", empty, "Leaves out the players who come of their own accord");
-
+    if (const auto status = readCommandLine(argc, argv, options, std::cout, std::cerr))
+        return *status;
     try {
-        program.parse(argc, argv);
-        options.lively = !empty;
         serveUntilSignalled(options);
-    } catch (const CLI::CallForHelp& help) {
-        return program.exit(help);
-    } catch (const CLI::ParseError& error) {
-        fmt::print(stderr, "vesko-devserver: {}\n", error.what());
-        return BAD_USAGE;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "vesko-devserver: {}\n", error.what());
+        fmt::print(stderr, "vesko-devserver: {}\n", printable(error.what()));
         return EXIT_FAILURE;
     }
 }

@@ -18,12 +18,24 @@ constexpr std::uint32_t BACKDROP = 0x8FA9BF;
 /// A layout is built a moment after it has been asked for.
 constexpr double BUILD_SECONDS = 0.5;
 
+struct ArtPath {
+    explicit ArtPath(std::string_view path)
+        : registry(path.find('/') == path.npos ? EmbeddedAsset : AssetRegistry(path.substr(0, path.find('/')))),
+          name(path.substr(path.find('/') + 1)) {}
+
+    AssetRegistry registry;
+    std::string_view name;
+};
+
 } // namespace
 
+bool isArt(std::string_view path) {
+    const ArtPath art(path);
+    return DisplayConverter::create(art.name, art.registry) || art.registry.findSymbol(art.name);
+}
+
 std::optional<Failure> showArt(std::string_view path) {
-    const std::size_t slash = path.find('/');
-    const AssetRegistry registry = slash == path.npos ? EmbeddedAsset : AssetRegistry(path.substr(0, slash));
-    const std::string_view name = path.substr(slash + 1);
+    const auto [registry, name] = ArtPath(path);
 
     for (const std::string_view font : FONTS)
         registerEmbeddedFont(font);

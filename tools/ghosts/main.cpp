@@ -1,18 +1,17 @@
 #include "ghosts/GhostHost.h"
+#include "ghosts/HostOptions.h"
 #include "module/party/halloween2011/util/ModuleArt.h"
 #include "platform/core/Log.h"
 #include "platform/core/Services.h"
 #include "platform/io/Files.h"
 #include "platform/window/Runtime.h"
 
-#include <CLI/CLI.hpp>
+#include <iostream>
 
 namespace {
 
 using namespace vesko;
 using namespace vesko::halloween;
-
-constexpr int BAD_USAGE = 2;
 
 std::optional<Failure> play(const Address& site, const std::string& dataDir) {
     Services services;
@@ -36,27 +35,11 @@ std::optional<Failure> play(const Address& site, const std::string& dataDir) {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string contentUrl = "http://127.0.0.1:8090";
-    std::string dataDir;
-    const auto checkAddress = [](const std::string& text) {
-        return Address(text).valid() ? "" : "not an http or https address";
-    };
+    HostOptions options;
+    if (const auto status = readOptions(argc, argv, options, std::cout, std::cerr))
+        return *status;
 
-    CLI::App program("Runs the ghost game in a window, and says how it ended.");
-    program.add_option("--content-url", contentUrl, "The site that serves the level file")
-        ->check(checkAddress)
-        ->capture_default_str();
-    program.add_option("--data-dir", dataDir, "Where the sound setting is kept; the XDG folders by default");
-    try {
-        program.parse(argc, argv);
-    } catch (const CLI::CallForHelp& help) {
-        return program.exit(help);
-    } catch (const CLI::ParseError& error) {
-        logError("{}", error.what());
-        return BAD_USAGE;
-    }
-
-    const auto failure = play(Address(contentUrl), dataDir);
+    const auto failure = play(Address(options.contentUrl), options.dataDir);
     if (failure)
         logError("{}", failure->reason);
     return failure ? EXIT_FAILURE : EXIT_SUCCESS;

@@ -17,10 +17,14 @@ public:
         Message, ///< any number of top-level nodes; white space stays as text nodes
     };
 
-    /// Nesting beyond this is refused, so that readers may recurse.
+    /// Elements nested deeper than this are refused, so that readers may recurse.
     static constexpr int MAX_DEPTH = 128;
+    /// A message with more elements and attributes than this in all is refused. No server's message comes near it,
+    /// and each costs the parser a node.
+    static constexpr int MAX_MESSAGE_NODES = 200'000;
 
-    /// None for text that is malformed, not UTF-8 or nested too deep.
+    /// None for text that is malformed, not UTF-8, nested too deep, or a message with too many elements and
+    /// attributes. Markup past those bounds is refused before it is parsed, at the tag that crosses one.
     static std::optional<XmlDocument> parse(std::string_view text, Form form = Form::File);
     /// A document to write, whose first element is appended to `node()`.
     static XmlDocument empty() { return {}; }

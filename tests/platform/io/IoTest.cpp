@@ -55,6 +55,98 @@ TEST(Xml, BadTextIsRefused) {
         EXPECT_FALSE(XmlDocument::parse(text)) << text.substr(0, 20);
 }
 
+/// `levels` elements, each inside the last, with `filler` at the start of each.
+std::string nested(int levels, std::string_view filler = "") {
+    std::string text;
+    for (int level = 0; level < levels; ++level)
+        (text += "<a>") += filler;
+    for (int level = 0; level < levels; ++level)
+        text += "</a>";
+    return text;
+}
+
+TEST(Xml, ElementsNestAtMostMaxDepthDeepWhateverLiesBetweenThem) {
+    // What holds no element, or only looks like one, adds no level; an element, empty or not, is one.
+    const std::pair<std::string_view, int> fillers[] = {
+        {"", 0},
+        {" text ", 0},
+        {"<!-- <b><c> it's -->", 0},
+        {"<![CDATA[<b><c> it's]]>", 0},
+        {"<?pi <b><c> it's?>", 0},
+        {"<e t='>' u=\"<b>\" />", 1},
+        {"<e/>", 1},
+        {"<e></e>", 1},
+    };
+    for (const auto form : {XmlDocument::Form::File, XmlDocument::Form::Message}) {
+        for (const auto& [filler, depth] : fillers) {
+            EXPECT_TRUE(XmlDocument::parse(nested(XmlDocument::MAX_DEPTH - depth, filler), form)) << filler;
+            EXPECT_FALSE(XmlDocument::parse(nested(XmlDocument::MAX_DEPTH - depth + 1, filler), form)) << filler;
+        }
+    }
+    // Nor does a declaration before them, whatever its parts hold; read wrongly, it would hide the levels up to the
+    // quotes in the comment after them, or show a tag that is none.
+    const std::string declared =
+        R"(<!DOCTYPE a [<!ELEMENT a ANY> <!-- say "> --> <?pi it's > ?> "<b>" <!ATTLIST a t CDATA '>> <b>'>]>)";
+    const std::string after = R"(<!-- ' " -->)";
+    for (const auto form : {XmlDocument::Form::File, XmlDocument::Form::Message}) {
+        EXPECT_TRUE(XmlDocument::parse(declared + nested(XmlDocument::MAX_DEPTH) + after, form));
+        EXPECT_FALSE(XmlDocument::parse(declared + nested(XmlDocument::MAX_DEPTH + 1) + after, form));
+    }
+}
+
+/// A list of elements with one attribute each, and with `nodes` elements and attributes in all.
+std::string nodes(int count) {
+    std::string text = "<l>";
+    for (int node = 1; node + 2 <= count; node += 2)
+        text += "<e t=''/>";
+    return text + (count % 2 == 0 ? "<e/></l>" : "</l>");
+}
+
+TEST(Xml, AMessageHoldsAtMostMaxMessageNodesElementsAndAttributesInAll) {
+    EXPECT_TRUE(XmlDocument::parse(nodes(XmlDocument::MAX_MESSAGE_NODES), XmlDocument::Form::Message));
+    EXPECT_FALSE(XmlDocument::parse(nodes(XmlDocument::MAX_MESSAGE_NODES + 1), XmlDocument::Form::Message));
+    EXPECT_TRUE(XmlDocument::parse(nodes(XmlDocument::MAX_MESSAGE_NODES + 1), XmlDocument::Form::File));
+}
+
+/// Bytes asked for by the parser while a `ParserMemory` lives.
+std::size_t parserAskedFor = 0;
+
+struct ParserMemory {
+    ParserMemory() {
+        pugi::set_memory_management_functions(
+            [](std::size_t size) {
+                parserAskedFor += size;
+                return std::malloc(size);
+            },
+            std::free);
+    }
+    ~ParserMemory() { pugi::set_memory_management_functions(allocate, deallocate); }
+
+    pugi::allocation_function allocate = pugi::get_memory_allocation_function();
+    pugi::deallocation_function deallocate = pugi::get_memory_deallocation_function();
+};
+
+TEST(Xml, AHostileMessageIsRefusedBeforeTheParserTakesAnyMemory) {
+    constexpr int MILLION = 1'000'000;
+    std::string deep, wide = "<l>", attributes = "<l";
+    for (int count = 0; count < MILLION; ++count) {
+        deep += "<a>";
+        wide += "<e/>";
+        attributes += " t=''";
+    }
+    wide += "</l>";
+    attributes += "/>";
+
+    const ParserMemory memory;
+    for (const std::string& text : {deep, wide, attributes}) {
+        parserAskedFor = 0;
+        EXPECT_FALSE(XmlDocument::parse(text, XmlDocument::Form::Message)) << text.substr(0, 20);
+        EXPECT_EQ(parserAskedFor, 0u) << text.substr(0, 20);
+    }
+    EXPECT_TRUE(XmlDocument::parse(nodes(1000), XmlDocument::Form::Message));
+    EXPECT_GT(parserAskedFor, 0u) << "the parser's memory is counted";
+}
+
 TEST(Md5, GivesThePublishedDigest) {
     EXPECT_EQ(md5Hex("abc"), "900150983cd24fb0d6963f7d28e17f72");
 }

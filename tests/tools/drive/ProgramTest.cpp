@@ -1,0 +1,42 @@
+#include "drive/Program.h"
+#include "support/BadOptions.h"
+#include "support/TempFolder.h"
+
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+namespace vesko::drive {
+namespace {
+
+/// Runs the program on its own data folder, with nothing on its input.
+int run(std::vector<const char*> argv, std::ostream& errors) {
+    const TempFolder folder;
+    argv.insert(argv.begin() + 1, {"--data-dir", folder.path().c_str()});
+    std::istringstream input;
+    std::ostringstream output;
+    return runProgram(static_cast<int>(argv.size()), argv.data(), input, output, errors);
+}
+
+TEST(Program, ShowsAPieceOfArtThatIsThereAndRefusesAnyOtherAsABadOption) {
+    for (const char* path : {"BtnAnim0", "EmbeddedAsset/BtnAnim0"}) {
+        std::ostringstream errors;
+        EXPECT_EQ(run({"vesko-drive", "--show", path}, errors), EXIT_SUCCESS) << errors.str();
+    }
+    const CommandLines paths{
+        {"--show", ""},
+        {"--show", "BtnAnim"},
+        {"--show", "nosuch/BtnAnim0"},
+        {"--show", "BtnAnim0/"},
+        {"--show", "../BtnAnim0"},
+        {"--show", "a\x1b[2Jb"},
+        {"--show", "\u202E0minAntB"},
+        {"--show", std::string(300, 'a')},
+    };
+    expectEachRefused("vesko-drive", {}, paths, [](int argc, const char* const* argv, std::ostream& errors) {
+        return run({argv, argv + argc}, errors);
+    });
+}
+
+} // namespace
+} // namespace vesko::drive
