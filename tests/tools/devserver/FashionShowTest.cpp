@@ -44,7 +44,6 @@ public:
     std::string owner() const { return _client->name(); }
     /// Once the client has set the stage.
     const std::optional<std::string>& host() const { return _host; }
-    bool isOut(const std::string& name) const { return _out.contains(name); }
 
     /// None for an avatar that the client put on a spot of its own choosing.
     std::map<std::string, std::optional<Spot>> avatars;
@@ -160,8 +159,7 @@ protected:
     }
 
     /// Notes, on each screen, who stands too close to another, bodies or name plates over each other, and who stands
-    /// elsewhere than the stand-in has them stand. The clients put the host anywhere on the judge's platform, and the
-    /// lounge of those who are out lies in front of it.
+    /// elsewhere than the stand-in has them stand.
     void run(double seconds) {
         for (double passed = 0; passed < seconds; passed += HALF_SECOND) {
             standIn.step(HALF_SECOND);
@@ -181,9 +179,7 @@ protected:
             if (name != screen.host() && player && (!spot || player->x != spot->x || player->y != spot->y))
                 untold.try_emplace(fmt::format("{} on {}'s screen", name, screen.owner()), now);
             for (const auto& [otherName, other] : screen.avatars) {
-                const bool judged = (name == screen.host() && screen.isOut(otherName)) ||
-                                    (otherName == screen.host() && screen.isOut(name));
-                if (name < otherName && spot && other && !judged && !RoomFloor::apart(*spot, *other))
+                if (name < otherName && spot && other && !RoomFloor::apart(*spot, *other))
                     crowded.try_emplace(fmt::format("{} at {},{} and {} at {},{} on {}'s screen", name, spot->x,
                                                     spot->y, otherName, other->x, other->y, screen.owner()),
                                         now);

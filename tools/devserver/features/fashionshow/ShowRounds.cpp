@@ -342,12 +342,8 @@ void ShowRounds::walkOntoStage(Show& show, Session& player) {
 }
 
 void ShowRounds::walkWithin(Show& show, Session& player, const FloorArea& area) {
-    // The host has a platform of its own, where the clients put it.
-    std::vector<Spot> others;
-    for (const Session* other : _server.playersIn(show.room)) {
-        if (other != &player && other->name() != show.host)
-            others.push_back({other->x, other->y});
-    }
+    // The host on the judge's platform counts too: the lounge lies just in front of it.
+    const std::vector<Spot> others = _server.spotsIn(show.room, &player);
     const RoomInfo floor{show.room, player.x, player.y, {area}};
     _server.walk(player, RoomFloor(floor).clearSpot(
                              others, [this](int lowest, int highest) { return _server.random(lowest, highest); }));
