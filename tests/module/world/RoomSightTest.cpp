@@ -1,3 +1,4 @@
+#include "common/util/MathUtil.h"
 #include "devserver/Options.h"
 #include "devserver/WorldData.h"
 #include "display/DisplayConverter.h"
@@ -201,6 +202,38 @@ TEST_F(RoomSight, TheStandInPutsPlayersOnlyOnTheFloor) {
         }
     }
     EXPECT_GE(rooms, 2);
+}
+
+TEST_F(RoomSight, FromWhereAClientArrivesAWalkToEitherSideGoesSomeWay) {
+    // A client stands at x 500, at the front or the back of the stand-in's column there. A prop just beside those spots
+    // would stop a newcomer's first walks dead: along the floor either way, or across it.
+    constexpr double REACH = 200;
+    constexpr double LEAST_WALK = 60;
+    const devserver::WorldData world(devserver::Options().dataFile);
+    int columns = 0;
+    for (const auto& [name, room] : world.rooms) {
+        const auto art = RoomArt::of(name);
+        const auto column = std::ranges::find_if(room.floor, [&room](const devserver::FloorArea& area) {
+            return area.left == room.x && area.right == room.x;
+        });
+        if (!art || column == room.floor.end())
+            continue;
+        SCOPED_TRACE(name);
+        ++columns;
+        const auto symbol = makeSymbol<vg::Container>(art->symbol);
+        const Bitmap floor = DisplayConverter::generateBitmapFromNativeSprite(*symbol->childByName("eventLayer"));
+        for (const int depth : {column->top, column->bottom}) {
+            const Point from{static_cast<double>(room.x), static_cast<double>(depth)};
+            const double across = depth == column->top ? REACH / 2 : -REACH / 2;
+            for (const auto& [dx, dy] : {std::pair{-REACH, 0.0}, {REACH, 0.0}, {-REACH, across}, {REACH, across}}) {
+                const Point end = MathUtil::findLastIntersectionBitmap(from.x, from.y, from.x + dx, from.y + dy, floor);
+                EXPECT_GE(std::hypot(end.x - from.x, end.y - from.y), LEAST_WALK)
+                    << "from " << from.x << ", " << from.y << " towards " << from.x + dx << ", " << from.y + dy
+                    << " the walk ends at " << end.x << ", " << end.y;
+            }
+        }
+    }
+    EXPECT_GE(columns, 2);
 }
 
 } // namespace
