@@ -2,6 +2,7 @@
 
 #include "client/net/LorvaneClient.h"
 #include "common/GlobalConst.h"
+#include "devserver/Session.h"
 #include "drive/Scene.h"
 #include "module/Screens.h"
 #include "module/world/World.h"
@@ -10,6 +11,9 @@
 #include "shell/VeskoEngine.h"
 
 #include <fmt/core.h>
+
+#include <fstream>
+#include <unistd.h>
 
 namespace vesko::bench {
 
@@ -44,6 +48,21 @@ const AvatarRegistry& avatarsInRoom() {
 }
 
 } // namespace
+
+double residentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+devserver::Session& clientSession(devserver::Server& server) {
+    for (devserver::Session* session : server.sessions()) {
+        if (session->online && session->account)
+            return *session;
+    }
+    throw std::runtime_error("the client has no session");
+}
 
 CrowdedRoom::CrowdedRoom(int avatars, const std::string& host)
     : _dataDir(makeDataDir()),

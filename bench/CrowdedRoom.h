@@ -6,6 +6,11 @@
 
 namespace vesko::bench {
 
+/// The process's resident size.
+double residentMegabytes();
+/// The player's own session: the only one in the stand-in that is not scripted.
+devserver::Session& clientSession(devserver::Server& server);
+
 /// The real client, offscreen, logged in to a stand-in world and standing in its first room among a crowd.
 class CrowdedRoom {
 public:

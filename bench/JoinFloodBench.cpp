@@ -18,7 +18,6 @@
 #include <arpa/inet.h>
 #include <fstream>
 #include <mutex>
-#include <unistd.h>
 
 namespace vesko::bench {
 namespace {
@@ -27,15 +26,6 @@ constexpr const char* HOST = "127.0.66.22";
 constexpr int PAIRS = 2000;
 constexpr int PLAYERS = 500;
 constexpr double LONGEST_SETTLING = 120;
-
-/// The player's own session: the only one in the stand-in.
-devserver::Session& clientSession(devserver::Server& server) {
-    for (devserver::Session* session : server.sessions()) {
-        if (session->online && session->account)
-            return *session;
-    }
-    throw std::runtime_error("the client has no session");
-}
 
 /// The client's connections to the content server that are open, from the kernel's table: those with a file handle.
 int openConnectionsTo(const std::string& host, int port) {
@@ -55,13 +45,6 @@ int openConnectionsTo(const std::string& host, int port) {
             ++open;
     }
     return open;
-}
-
-double residentMegabytes() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
 void joinFlood(benchmark::State& state) {

@@ -72,12 +72,13 @@ Bitmap::Bitmap(int width, int height, std::uint32_t argb) {
     }
 }
 
-Bitmap Bitmap::fromStraight(int width, int height, std::vector<std::uint32_t> argb) {
+Bitmap Bitmap::fromStraight(int width, int height, const std::vector<std::uint32_t>& argb) {
     Bitmap bitmap;
     if (!isValidSize(width, height) || argb.size() != static_cast<std::size_t>(width) * height) {
         return bitmap;
     }
-    std::uint32_t* pixels = argb.data();
+    bitmap._pixels.assign(argb.begin(), argb.end());
+    std::uint32_t* pixels = bitmap._pixels.data();
     const auto count = static_cast<std::uint32_t>(argb.size());
     for (std::uint32_t index = 0; index < count; ++index) {
         const std::uint32_t color = pixels[index];
@@ -91,7 +92,6 @@ Bitmap Bitmap::fromStraight(int width, int height, std::vector<std::uint32_t> ar
     }
     bitmap._width = width;
     bitmap._height = height;
-    bitmap._pixels = std::move(argb);
     return bitmap;
 }
 
@@ -182,7 +182,7 @@ Bitmap Bitmap::mirrored() const {
     for (auto row = colors.begin(); row != colors.end(); row += _width) {
         std::reverse(row, row + _width);
     }
-    return fromStraight(_width, _height, std::move(colors));
+    return fromStraight(_width, _height, colors);
 }
 
 Bitmap Bitmap::recolored(const ColorMap& colors) const {
@@ -198,7 +198,7 @@ Bitmap Bitmap::recolored(const ColorMap& colors) const {
         }
         color = lastResult;
     }
-    return fromStraight(_width, _height, std::move(pixels));
+    return fromStraight(_width, _height, pixels);
 }
 
 IntRect Bitmap::opaqueBounds(const IntRect& area, int minAlpha) const {
@@ -235,7 +235,7 @@ bool Bitmap::operator==(const Bitmap& other) const {
 }
 
 std::vector<std::uint32_t> Bitmap::toStraight() const {
-    std::vector<std::uint32_t> colors = _pixels;
+    std::vector<std::uint32_t> colors(_pixels.begin(), _pixels.end());
     for (std::uint32_t& color : colors) {
         color = unpremultiply(color);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/bitmap/PageAllocator.h"
 #include "platform/core/Geometry.h"
 
 #include <cstdint>
@@ -27,7 +28,7 @@ public:
     /// A side below 1 or above `MAX_SIDE` gives the empty bitmap.
     Bitmap(int width, int height, std::uint32_t argb = 0);
     /// From `width * height` straight colours, row by row.
-    static Bitmap fromStraight(int width, int height, std::vector<std::uint32_t> argb);
+    static Bitmap fromStraight(int width, int height, const std::vector<std::uint32_t>& argb);
 
     int width() const { return _pixels.empty() ? 0 : _width; }
     int height() const { return _pixels.empty() ? 0 : _height; }
@@ -84,7 +85,7 @@ private:
 
     int _width = 0;
     int _height = 0;
-    std::vector<std::uint32_t> _pixels;
+    std::vector<std::uint32_t, PageAllocator<std::uint32_t>> _pixels;
     std::vector<ExactColor> _translucent; ///< In order of index.
 };
 

@@ -44,7 +44,7 @@ std::optional<Bitmap> decodePng(std::string_view bytes) {
     if (!png_image_finish_read(&image, nullptr, colors.data(), 0, nullptr)) {
         return std::nullopt;
     }
-    return Bitmap::fromStraight(static_cast<int>(image.width), static_cast<int>(image.height), std::move(colors));
+    return Bitmap::fromStraight(static_cast<int>(image.width), static_cast<int>(image.height), colors);
 }
 
 std::string encodePng(const Bitmap& bitmap) {

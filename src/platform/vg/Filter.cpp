@@ -76,7 +76,7 @@ void transformColors(const ColorMatrixFilter& filter, Bitmap& pixels) {
         }
         color = result;
     }
-    pixels = Bitmap::fromStraight(pixels.width(), pixels.height(), std::move(colors));
+    pixels = Bitmap::fromStraight(pixels.width(), pixels.height(), colors);
 }
 
 } // namespace

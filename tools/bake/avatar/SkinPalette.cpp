@@ -54,7 +54,7 @@ Bitmap snapSkinToPalette(const Bitmap& inFirstTone, const Bitmap& inLastTone, co
             pixels[i] = (pixel & ALPHA) | std::ranges::min(shades, {}, farness);
         }
     }
-    return Bitmap::fromStraight(inFirstTone.width(), inFirstTone.height(), std::move(pixels));
+    return Bitmap::fromStraight(inFirstTone.width(), inFirstTone.height(), pixels);
 }
 
 } // namespace vesko::bake::avatar
