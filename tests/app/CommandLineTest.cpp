@@ -64,6 +64,17 @@ TEST(CommandLine, HostsAreNamesOrAddressesWithoutAPortAndServersAreReachedByThem
     }
 }
 
+TEST(CommandLine, AnAddressWithAPasswordIsRefusedWithoutWritingThePasswordBack) {
+    for (const char* url :
+         {"http://kid:s3cret@c.example/", "https://s3cret@c.example:8443/a", "http://a:s3cret@b@c.example"}) {
+        const Parsed parsed({"--content-url", url});
+        EXPECT_EQ(parsed.status, OptionParser::BAD_OPTION_STATUS) << url;
+        EXPECT_THAT(parsed.errors.str(), testing::HasSubstr("--content-url")) << url;
+        EXPECT_THAT(parsed.errors.str(), testing::HasSubstr("c.example")) << url;
+        EXPECT_THAT(parsed.errors.str(), testing::Not(testing::HasSubstr("s3cret"))) << url;
+    }
+}
+
 TEST(CommandLine, ABadOptionGetsOneLineAndStatusTwo) {
     const TempFolder folder;
     const std::string file = (folder.path() / "file").string();

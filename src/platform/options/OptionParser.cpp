@@ -89,6 +89,17 @@ std::string checkBaseAddress(const std::string& text) {
     return Http::canFetch(address) ? "" : "is not an http or https address";
 }
 
+/// An address as it is shown, with whatever comes before the last "@" of its host part left out: a password typed
+/// into an option is not written back where others may read it.
+std::string withoutUserInfo(std::string_view address) {
+    const std::string_view authority = authorityOf(address);
+    const std::size_t at = authority.rfind('@');
+    if (at == authority.npos)
+        return OptionParser::shown(address);
+    const auto start = static_cast<std::size_t>(authority.data() - address.data());
+    return OptionParser::shown(fmt::format("{}...{}", address.substr(0, start), address.substr(start + at)));
+}
+
 /// What CLI11 tells of an error may hold what was typed; each argument that it did not expect is shown as a value is.
 std::string errorLine(const CLI::ParseError& error, const std::vector<std::string>& unexpected) {
     if (!dynamic_cast<const CLI::ExtrasError*>(&error))
@@ -114,10 +125,10 @@ OptionParser::OptionParser(std::string program, std::string description, std::st
 
 OptionParser::~OptionParser() = default;
 
-void OptionParser::add(std::string option, std::string valueName, std::string help, Reader read) {
-    const auto readOrRefuse = [option, read = std::move(read)](const std::string& text) {
+void OptionParser::add(std::string option, std::string valueName, std::string help, Reader read, Quote quote) {
+    const auto readOrRefuse = [option, read = std::move(read), quote](const std::string& text) {
         if (const std::string reason = read(text); !reason.empty())
-            throw CLI::ValidationError(option, fmt::format("{} {}", shown(text), reason));
+            throw CLI::ValidationError(option, fmt::format("{} {}", quote(text), reason));
     };
     _parser->add_option_function<std::string>(std::move(option), readOrRefuse, std::move(help))
         ->option_text(std::move(valueName));
@@ -149,12 +160,15 @@ void OptionParser::addHosts(std::string option, std::string help, std::vector<st
 }
 
 void OptionParser::addAddress(std::string option, std::string help, std::string& value) {
-    add(std::move(option), "URL", std::move(help), [&value](const std::string& text) {
-        if (text.size() > LONGEST_ADDRESS)
-            return fmt::format("is longer than {} characters", LONGEST_ADDRESS);
-        value = text.substr(0, text.find_last_not_of('/') + 1);
-        return checkBaseAddress(value);
-    });
+    add(
+        std::move(option), "URL", std::move(help),
+        [&value](const std::string& text) {
+            if (text.size() > LONGEST_ADDRESS)
+                return fmt::format("is longer than {} characters", LONGEST_ADDRESS);
+            value = text.substr(0, text.find_last_not_of('/') + 1);
+            return checkBaseAddress(value);
+        },
+        &withoutUserInfo);
 }
 
 void OptionParser::addFolder(std::string option, std::string valueName, std::string help, std::string& value) {

@@ -25,7 +25,10 @@ public:
     OptionParser(std::string program, std::string description, std::string version = "");
     ~OptionParser();
 
-    void add(std::string option, std::string valueName, std::string help, Reader read);
+    /// How a refused value is written back in its line.
+    using Quote = std::string (*)(std::string_view value);
+
+    void add(std::string option, std::string valueName, std::string help, Reader read, Quote quote = &shown);
     /// Any text. `value` must outlive `parse`, as with each of these.
     void addText(std::string option, std::string valueName, std::string help, std::string& value);
     void addPositive(std::string option, std::string help, double& value);
