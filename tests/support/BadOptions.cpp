@@ -1,6 +1,7 @@
 #include "support/BadOptions.h"
 
 #include "platform/core/Utf8.h"
+#include "platform/options/OptionParser.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -29,6 +30,15 @@ void expectOneSafeLine(std::string_view program, const std::vector<std::string>&
     EXPECT_EQ(read(static_cast<int>(argv.size()), argv.data(), errors), 2) << errors.str();
 
     const std::string text = errors.str();
+    EXPECT_THAT(text, testing::Not(testing::HasSubstr(PASSWORD)));
+    if (text.find('\'') != text.npos) {
+        const auto quotedByTheRule = [&](const std::string& argument) {
+            return text.find(OptionParser::shown(argument)) != text.npos;
+        };
+        EXPECT_TRUE(std::ranges::any_of(arguments, quotedByTheRule))
+            << text << "quotes none of its arguments as they are shown, such as "
+            << OptionParser::shown(arguments.back());
+    }
     EXPECT_THAT(text, testing::StartsWith(std::string(start)));
     EXPECT_TRUE(text.ends_with('\n')) << text;
     EXPECT_FALSE(std::ranges::any_of(utf8::decode(std::string_view(text).substr(0, text.size() - 1)), isUnsafe))

@@ -48,6 +48,18 @@ std::string checkFolder(const std::string& path) {
     return writable ? "" : "is not a folder that can be written to";
 }
 
+/// The length of a leading "scheme://", with a scheme as addresses write one; 0 without one.
+std::size_t schemeLength(std::string_view value) {
+    const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    const auto isSchemeCharacter = [&](char c) {
+        return isLetter(c) || (c >= '0' && c <= '9') || contains("+-.", {&c, 1});
+    };
+    const std::size_t end = value.find("://");
+    if (end == value.npos || !isLetter(value.front()) || !std::ranges::all_of(value.substr(0, end), isSchemeCharacter))
+        return 0;
+    return end + 3;
+}
+
 /// What lies between "//" and the path, the query or the fragment.
 std::string_view authorityOf(std::string_view address) {
     const std::size_t slashes = address.find("//");
@@ -89,17 +101,6 @@ std::string checkBaseAddress(const std::string& text) {
     return Http::canFetch(address) ? "" : "is not an http or https address";
 }
 
-/// An address as it is shown, with whatever comes before the last "@" of its host part left out: a password typed
-/// into an option is not written back where others may read it.
-std::string withoutUserInfo(std::string_view address) {
-    const std::string_view authority = authorityOf(address);
-    const std::size_t at = authority.rfind('@');
-    if (at == authority.npos)
-        return OptionParser::shown(address);
-    const auto start = static_cast<std::size_t>(authority.data() - address.data());
-    return OptionParser::shown(fmt::format("{}...{}", address.substr(0, start), address.substr(start + at)));
-}
-
 /// What CLI11 tells of an error may hold what was typed; each argument that it did not expect is shown as a value is.
 std::string errorLine(const CLI::ParseError& error, const std::vector<std::string>& unexpected) {
     if (!dynamic_cast<const CLI::ExtrasError*>(&error))
@@ -125,10 +126,10 @@ OptionParser::OptionParser(std::string program, std::string description, std::st
 
 OptionParser::~OptionParser() = default;
 
-void OptionParser::add(std::string option, std::string valueName, std::string help, Reader read, Quote quote) {
-    const auto readOrRefuse = [option, read = std::move(read), quote](const std::string& text) {
+void OptionParser::add(std::string option, std::string valueName, std::string help, Reader read) {
+    const auto readOrRefuse = [option, read = std::move(read)](const std::string& text) {
         if (const std::string reason = read(text); !reason.empty())
-            throw CLI::ValidationError(option, fmt::format("{} {}", quote(text), reason));
+            throw CLI::ValidationError(option, fmt::format("{} {}", shown(text), reason));
     };
     _parser->add_option_function<std::string>(std::move(option), readOrRefuse, std::move(help))
         ->option_text(std::move(valueName));
@@ -160,15 +161,12 @@ void OptionParser::addHosts(std::string option, std::string help, std::vector<st
 }
 
 void OptionParser::addAddress(std::string option, std::string help, std::string& value) {
-    add(
-        std::move(option), "URL", std::move(help),
-        [&value](const std::string& text) {
-            if (text.size() > LONGEST_ADDRESS)
-                return fmt::format("is longer than {} characters", LONGEST_ADDRESS);
-            value = text.substr(0, text.find_last_not_of('/') + 1);
-            return checkBaseAddress(value);
-        },
-        &withoutUserInfo);
+    add(std::move(option), "URL", std::move(help), [&value](const std::string& text) {
+        if (text.size() > LONGEST_ADDRESS)
+            return fmt::format("is longer than {} characters", LONGEST_ADDRESS);
+        value = text.substr(0, text.find_last_not_of('/') + 1);
+        return checkBaseAddress(value);
+    });
 }
 
 void OptionParser::addFolder(std::string option, std::string valueName, std::string help, std::string& value) {
@@ -196,9 +194,12 @@ int OptionParser::refuse(std::string_view option, std::string_view value, std::s
     return BAD_OPTION_STATUS;
 }
 
-std::string OptionParser::shown(std::string_view value) {
+std::string OptionParser::shown(std::string_view whole) {
     constexpr std::size_t LONGEST_CHARACTER = 4;
-    std::u32string characters = utf8::decode(value.substr(0, LONGEST_QUOTE * LONGEST_CHARACTER));
+    std::string value(whole);
+    if (const std::size_t at = whole.rfind('@'); at != whole.npos)
+        value = fmt::format("{}...{}", whole.substr(0, schemeLength(whole)), whole.substr(at));
+    std::u32string characters = utf8::decode(std::string_view(value).substr(0, LONGEST_QUOTE * LONGEST_CHARACTER));
     const bool cut = characters.size() > LONGEST_QUOTE || value.size() > LONGEST_QUOTE * LONGEST_CHARACTER;
     characters.resize(std::min(characters.size(), LONGEST_QUOTE));
     return fmt::format("'{}{}'", utf8::encode(printable(std::move(characters))), cut ? "..." : "");

@@ -25,10 +25,7 @@ public:
     OptionParser(std::string program, std::string description, std::string version = "");
     ~OptionParser();
 
-    /// How a refused value is written back in its line.
-    using Quote = std::string (*)(std::string_view value);
-
-    void add(std::string option, std::string valueName, std::string help, Reader read, Quote quote = &shown);
+    void add(std::string option, std::string valueName, std::string help, Reader read);
     /// Any text. `value` must outlive `parse`, as with each of these.
     void addText(std::string option, std::string valueName, std::string help, std::string& value);
     void addPositive(std::string option, std::string help, double& value);
@@ -46,8 +43,10 @@ public:
     /// status.
     int refuse(std::string_view option, std::string_view value, std::string_view reason, std::ostream& errors) const;
 
-    /// Enough of a value to recognise it, quoted, with every character that could move the cursor, end the line,
-    /// start an escape sequence or turn the text around shown as "?".
+    /// Enough of a value to recognise it, quoted: its first 40 characters, with every character that could move the
+    /// cursor, end the line, start an escape sequence or turn the text around shown as "?". What lies between a
+    /// leading "scheme://" (or the start) and the last "@" is left out, as "...": however an address or a host is read,
+    /// a user name or password stands before an "@".
     static std::string shown(std::string_view value);
 
 private:

@@ -48,6 +48,7 @@ TEST(HostOptions, ABadOptionGetsOneLineAndStatusTwo) {
         {"--data-dir", "/proc/1"},
         {"--data-dir", file},
         {"--data-dir", "/proc/1/\u202Ex"},
+        {"--content-url", "https://bob:s3cret#x@c.example"},
     };
     expectEachRefused("vesko-ghosts", strays, options, [](int argc, const char* const* argv, std::ostream& errors) {
         HostOptions options;
