@@ -174,11 +174,13 @@ TEST(CommandLine, ABadOptionGetsOneLineAndStatusTwo) {
         {"--data-dir", "/proc/1"},
         {"--data-dir", belowFile},
         {"--data-dir", "/proc/1/\u202Ex"},
+        {"--data-dir", "--window", "100x100"},
         {"--content-url", "https://bob:s3cret#x@content.example.org"},
         {"--content-url", "http://kid@s3cret@c.example"},
         {"--preview-url", "kid:s3cret@p.example"},
         {"--web-url", "http://kid:s3cret@w.example/?a=b"},
         {"--login-host", "mia:s3cret@login1.example.org"},
+        {"--login-host", "--window", "100x100"},
     };
     expectEachRefused("vesko", strays, options, [](int argc, const char* const* argv, std::ostream& errors) {
         std::ostringstream output;

@@ -94,8 +94,11 @@ std::optional<unsigned> readNumber(std::string_view text, unsigned lowest, unsig
 template <class Value>
 void addChecked(CLI::App& program, std::string option, Value& value, std::string help,
                 std::function<std::string(const std::string&, Value&)> check, std::string valueName) {
-    const auto read = [option, &value, check = std::move(check)](const std::string& text) {
-        if (const std::string reason = check(text, value); !reason.empty())
+    const auto read = [option, valueName, &value, check = std::move(check)](const std::string& text) {
+        // The value was left out, and the next option taken for it.
+        const std::string reason =
+            text.starts_with("--") ? fmt::format("is an option, not a {}", valueName) : check(text, value);
+        if (!reason.empty())
             throw CLI::ValidationError(option, fmt::format("{} {}", shown(text), reason));
     };
     program.add_option_function<std::string>(std::move(option), read, std::move(help))

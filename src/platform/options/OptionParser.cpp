@@ -25,6 +25,11 @@ constexpr std::size_t LONGEST_QUOTE = 40;
 constexpr std::string_view PROBE = ".vesko-probe";
 constexpr int LAST_PORT = 65535;
 
+/// The reason for a value that is the next option instead, as when the value was left out.
+std::string notAValue(std::string_view valueName) {
+    return fmt::format("is an option, not a {}", valueName);
+}
+
 /// The control characters, which could move the cursor, end the line or start an escape sequence, and the marks that
 /// embed, override or isolate a direction, which could show what follows them the wrong way round.
 bool isHidden(char32_t c) {
@@ -127,8 +132,9 @@ OptionParser::OptionParser(std::string program, std::string description, std::st
 OptionParser::~OptionParser() = default;
 
 void OptionParser::add(std::string option, std::string valueName, std::string help, Reader read) {
-    const auto readOrRefuse = [option, read = std::move(read)](const std::string& text) {
-        if (const std::string reason = read(text); !reason.empty())
+    const auto readOrRefuse = [option, valueName, read = std::move(read)](const std::string& text) {
+        const std::string reason = text.starts_with("--") ? notAValue(valueName) : read(text);
+        if (!reason.empty())
             throw CLI::ValidationError(option, fmt::format("{} {}", shown(text), reason));
     };
     _parser->add_option_function<std::string>(std::move(option), readOrRefuse, std::move(help))
@@ -155,7 +161,7 @@ void OptionParser::addHosts(std::string option, std::string help, std::vector<st
         ->expected(1, most)
         ->allow_extra_args(false)
         ->check([](const std::string& host) {
-            const std::string reason = checkHost(host);
+            const std::string reason = host.starts_with("--") ? notAValue("HOST") : checkHost(host);
             return reason.empty() ? reason : fmt::format("{} {}", shown(host), reason);
         });
 }

@@ -11,7 +11,8 @@
 namespace vesko {
 
 /// Reads the options of a program by the rules that all of ours keep: a bad option ends it with status 2 and one short
-/// line that names the option and shows what was given safely.
+/// line that names the option and shows what was given safely. A value that begins with "--" is another option, and
+/// refused as a value.
 class OptionParser {
 public:
     static constexpr int BAD_OPTION_STATUS = 2;

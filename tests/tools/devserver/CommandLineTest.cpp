@@ -82,6 +82,8 @@ TEST(CommandLine, ABadOptionGetsOneLineAndStatusTwo) {
         {"--seed"},
         {"--host", "h\u00E9llo-w\u00F6rld"},
         {"--host", "mia:s3cret@127.0.0.1"},
+        {"--host", "--web-port", "8090"},
+        {"--content", "--seed", "5"},
     };
     expectEachRefused("vesko-devserver", strays, options, [](int argc, const char* const* argv, std::ostream& errors) {
         Options options;

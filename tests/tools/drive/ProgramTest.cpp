@@ -32,6 +32,7 @@ TEST(Program, ShowsAPieceOfArtThatIsThereAndRefusesAnyOtherAsABadOption) {
         {"--show", "a\x1b[2Jb"},
         {"--show", "\u202E0minAntB"},
         {"--show", std::string(300, 'a')},
+        {"--show", "--window", "100x100"},
     };
     expectEachRefused("vesko-drive", {}, paths, [](int argc, const char* const* argv, std::ostream& errors) {
         return run({argv, argv + argc}, errors);
