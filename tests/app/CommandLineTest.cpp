@@ -119,6 +119,7 @@ TEST(CommandLine, ABadOptionGetsOneLineAndStatusTwo) {
         {"\u2066stray\u2069", "\u200Fword"},
         {"http://kid:s3cret@c.example"},
         {"--contnt-url", "https://kid:s3cret@c.example"},
+        {"--data-dir", "new", "--bogus"},
     };
     const CommandLines options{
         {"--window"},
@@ -175,6 +176,8 @@ TEST(CommandLine, ABadOptionGetsOneLineAndStatusTwo) {
         {"--data-dir", belowFile},
         {"--data-dir", "/proc/1/\u202Ex"},
         {"--data-dir", "--window", "100x100"},
+        {"--data-dir", "new/" + std::string(300, 'x')},
+        {"--window", "1x1", "--data-dir", "new"},
         {"--content-url", "https://bob:s3cret#x@content.example.org"},
         {"--content-url", "http://kid@s3cret@c.example"},
         {"--preview-url", "kid:s3cret@p.example"},

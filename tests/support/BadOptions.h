@@ -19,7 +19,7 @@ inline constexpr std::string_view PASSWORD = "s3cret";
 
 /// Expects what each of our programs gives a bad option: status 2, one short line that holds no character that could
 /// move the cursor, end the line, start an escape sequence or turn the text around, nor the `PASSWORD`, and that quotes
-/// what was given as `OptionParser::shown` does. The line of each of `strays`, arguments that
+/// what was given as `OptionParser::shown` does; and nothing left on disk. The line of each of `strays`, arguments that
 /// are no option, begins with "PROGRAM: "; that of each of `options`, which begin with the option that is bad, with
 /// "PROGRAM: OPTION: ".
 void expectEachRefused(std::string_view program, const CommandLines& strays, const CommandLines& options,

@@ -24,6 +24,7 @@ namespace {
 constexpr std::size_t LONGEST_QUOTE = 40;
 constexpr std::string_view PROBE = ".vesko-probe";
 constexpr int LAST_PORT = 65535;
+constexpr const char* NOT_A_FOLDER = "is not a folder that can be written to";
 
 /// The reason for a value that is the next option instead, as when the value was left out.
 std::string notAValue(std::string_view valueName) {
@@ -46,11 +47,26 @@ std::string checkHost(const std::string& host) {
     return isHostName(host) ? "" : "is not a host name";
 }
 
-/// The folder is made if it is not there, and a file is written into it and taken away again.
-std::string checkFolder(const std::string& path) {
-    const Folder folder{std::filesystem::path(path)};
-    const bool writable = !path.empty() && folder.write(PROBE, "") && folder.remove(PROBE);
-    return writable ? "" : "is not a folder that can be written to";
+/// Makes each folder of `path` that is not there, and adds it to `made`. False when one cannot be made.
+bool makeFolder(const std::filesystem::path& path, std::vector<std::filesystem::path>& made) {
+    std::error_code error;
+    std::filesystem::path folder;
+    for (const auto& part : std::filesystem::absolute(path, error)) {
+        folder /= part;
+        if (std::filesystem::exists(std::filesystem::status(folder, error)))
+            continue;
+        if (std::filesystem::create_directory(folder, error))
+            made.push_back(folder);
+        else if (error)
+            return false;
+    }
+    return !error;
+}
+
+/// A file is written into the folder and taken away again.
+bool isWritable(const std::filesystem::path& path) {
+    const Folder folder(path);
+    return folder.write(PROBE, "") && folder.remove(PROBE);
 }
 
 /// The length of a leading "scheme://", with a scheme as addresses write one; 0 without one.
@@ -176,16 +192,17 @@ void OptionParser::addAddress(std::string option, std::string help, std::string&
 }
 
 void OptionParser::addFolder(std::string option, std::string valueName, std::string help, std::string& value) {
-    add(std::move(option), std::move(valueName), std::move(help), [&value](const std::string& text) {
+    add(option, std::move(valueName), std::move(help), [this, option, &value](const std::string& text) {
         value = text;
-        return checkFolder(text);
+        _folders.push_back({option, &value});
+        return text.empty() ? NOT_A_FOLDER : "";
     });
 }
 
 std::optional<int> OptionParser::parse(int argc, const char* const* argv, std::ostream& output, std::ostream& errors) {
     try {
         _parser->parse(argc, argv);
-        return std::nullopt;
+        return makeFolders(errors);
     } catch (const CLI::Success& answer) {
         return _parser->exit(answer, output, errors);
     } catch (const CLI::ParseError& error) {
@@ -195,9 +212,26 @@ std::optional<int> OptionParser::parse(int argc, const char* const* argv, std::o
 }
 
 int OptionParser::refuse(std::string_view option, std::string_view value, std::string_view reason,
-                         std::ostream& errors) const {
+                         std::ostream& errors) {
+    removeMadeFolders();
     errors << fmt::format("{}: {}: {} {}\n", _parser->get_name(), option, shown(value), reason);
     return BAD_OPTION_STATUS;
+}
+
+std::optional<int> OptionParser::makeFolders(std::ostream& errors) {
+    for (const auto& [option, value] : _folders) {
+        if (!makeFolder(*value, _made) || !isWritable(*value))
+            return refuse(option, *value, NOT_A_FOLDER, errors);
+    }
+    return std::nullopt;
+}
+
+void OptionParser::removeMadeFolders() {
+    for (auto folder = _made.rbegin(); folder != _made.rend(); ++folder) {
+        std::error_code error;
+        std::filesystem::remove_all(*folder, error);
+    }
+    _made.clear();
 }
 
 std::string OptionParser::shown(std::string_view whole) {

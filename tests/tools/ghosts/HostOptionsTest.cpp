@@ -32,6 +32,7 @@ TEST(HostOptions, ABadOptionGetsOneLineAndStatusTwo) {
         {"--colour"},
         {"--colour\x1b[31m", "\u2066x"},
         {"--version"},
+        {"--data-dir", "new", "--bogus"},
     };
     const CommandLines options{
         {"--content-url"},
