@@ -66,13 +66,35 @@ TEST(CommandLine, HostsAreNamesOrAddressesWithoutAPortAndServersAreReachedByThem
 
 TEST(CommandLine, AnAddressWithAPasswordIsRefusedWithoutWritingThePasswordBack) {
     for (const char* url :
-         {"http://kid:s3cret@c.example/", "https://s3cret@c.example:8443/a", "http://a:s3cret@b@c.example"}) {
+         {"http://kid:s3cret@c.example/", "https://s3cret@c.example:8443/a", "http://a:s3cret@b@c.example",
+          "http://kid@s3cret@c.example", "https://kid:s3cret#x@c.example"}) {
         const Parsed parsed({"--content-url", url});
         EXPECT_EQ(parsed.status, OptionParser::BAD_OPTION_STATUS) << url;
         EXPECT_THAT(parsed.errors.str(), testing::HasSubstr("--content-url")) << url;
         EXPECT_THAT(parsed.errors.str(), testing::HasSubstr("c.example")) << url;
         EXPECT_THAT(parsed.errors.str(), testing::Not(testing::HasSubstr("s3cret"))) << url;
     }
+}
+
+TEST(CommandLine, AValueIsShownByItsFirstCharactersWithoutWhatComesBeforeTheLastAt) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"https://c.example/a", "'https://c.example/a'"},
+        {"http://kid:s3cret@c.example", "'http://...@c.example'"},
+        {"http://kid@s3cret@c.example/a@b", "'http://...@b'"},
+        {"kid:s3cret@login.example", "'...@login.example'"},
+        {"@login.example", "'...@login.example'"},
+        {"kid:s3cret//x@c.example", "'...@c.example'"},
+        {"a@b://c@d", "'...@d'"},
+        {"git+ssh://kid@c.example", "'git+ssh://...@c.example'"},
+        {"h\u00E9llo-w\u00F6rld \u4E16\u754C", "'h\u00E9llo-w\u00F6rld \u4E16\u754C'"},
+        {"a\x1b[2J\u202Eb\nc", "'a?[2J?b?c'"},
+        {"a\xC3(\xF0\x9F\x98", "'a\uFFFD(\uFFFD\uFFFD\uFFFD'"},
+        {std::string(40, 'x'), fmt::format("'{}'", std::string(40, 'x'))},
+        {std::string(41, 'x'), fmt::format("'{}...'", std::string(40, 'x'))},
+        {"\u00E9" + std::string(39, 'x') + "\u00E9", fmt::format("'\u00E9{}...'", std::string(39, 'x'))},
+    };
+    for (const auto& [value, shown] : cases)
+        EXPECT_EQ(OptionParser::shown(value), shown) << value;
 }
 
 TEST(CommandLine, ABadOptionGetsOneLineAndStatusTwo) {
@@ -95,6 +117,9 @@ TEST(CommandLine, ABadOptionGetsOneLineAndStatusTwo) {
         {longUrl},
         {"--colour\u202Edlrow"},
         {"\u2066stray\u2069", "\u200Fword"},
+        {"http://kid:s3cret@c.example"},
+        {"--contnt-url", "https://kid:s3cret@c.example"},
+        {"--data-dir", "new", "--bogus"},
     };
     const CommandLines options{
         {"--window"},
@@ -150,6 +175,15 @@ TEST(CommandLine, ABadOptionGetsOneLineAndStatusTwo) {
         {"--data-dir", "/proc/1"},
         {"--data-dir", belowFile},
         {"--data-dir", "/proc/1/\u202Ex"},
+        {"--data-dir", "--window", "100x100"},
+        {"--data-dir", "new/" + std::string(300, 'x')},
+        {"--window", "1x1", "--data-dir", "new"},
+        {"--content-url", "https://bob:s3cret#x@content.example.org"},
+        {"--content-url", "http://kid@s3cret@c.example"},
+        {"--preview-url", "kid:s3cret@p.example"},
+        {"--web-url", "http://kid:s3cret@w.example/?a=b"},
+        {"--login-host", "mia:s3cret@login1.example.org"},
+        {"--login-host", "--window", "100x100"},
     };
     expectEachRefused("vesko", strays, options, [](int argc, const char* const* argv, std::ostream& errors) {
         std::ostringstream output;

@@ -8,7 +8,7 @@ namespace vesko::halloween {
 
 std::optional<int> readOptions(int argc, const char* const* argv, HostOptions& options, std::ostream& output,
                                std::ostream& errors) {
-    OptionParser parser("vesko-ghosts", "Runs the ghost game in a window, and says how it ended.");
+    OptionParser parser(std::string(HOST_PROGRAM), "Runs the ghost game in a window, and says how it ended.");
     parser.addAddress("--content-url",
                       fmt::format("The site that serves the level file; {} by default", options.contentUrl),
                       options.contentUrl);

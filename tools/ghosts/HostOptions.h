@@ -3,8 +3,12 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace vesko::halloween {
+
+/// The name that begins each line the host writes of a fault.
+inline constexpr std::string_view HOST_PROGRAM = "vesko-ghosts";
 
 /// What the ghost host's command line can set.
 struct HostOptions {

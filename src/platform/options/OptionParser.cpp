@@ -24,6 +24,12 @@ namespace {
 constexpr std::size_t LONGEST_QUOTE = 40;
 constexpr std::string_view PROBE = ".vesko-probe";
 constexpr int LAST_PORT = 65535;
+constexpr const char* NOT_A_FOLDER = "is not a folder that can be written to";
+
+/// The reason for a value that is the next option instead, as when the value was left out.
+std::string notAValue(std::string_view valueName) {
+    return fmt::format("is an option, not a {}", valueName);
+}
 
 /// The control characters, which could move the cursor, end the line or start an escape sequence, and the marks that
 /// embed, override or isolate a direction, which could show what follows them the wrong way round.
@@ -41,11 +47,38 @@ std::string checkHost(const std::string& host) {
     return isHostName(host) ? "" : "is not a host name";
 }
 
-/// The folder is made if it is not there, and a file is written into it and taken away again.
-std::string checkFolder(const std::string& path) {
-    const Folder folder{std::filesystem::path(path)};
-    const bool writable = !path.empty() && folder.write(PROBE, "") && folder.remove(PROBE);
-    return writable ? "" : "is not a folder that can be written to";
+/// Makes each folder of `path` that is not there, and adds it to `made`. False when one cannot be made.
+bool makeFolder(const std::filesystem::path& path, std::vector<std::filesystem::path>& made) {
+    std::error_code error;
+    std::filesystem::path folder;
+    for (const auto& part : std::filesystem::absolute(path, error)) {
+        folder /= part;
+        if (std::filesystem::exists(std::filesystem::status(folder, error)))
+            continue;
+        if (std::filesystem::create_directory(folder, error))
+            made.push_back(folder);
+        else if (error)
+            return false;
+    }
+    return !error;
+}
+
+/// A file is written into the folder and taken away again.
+bool isWritable(const std::filesystem::path& path) {
+    const Folder folder(path);
+    return folder.write(PROBE, "") && folder.remove(PROBE);
+}
+
+/// The length of a leading "scheme://", with a scheme as addresses write one; 0 without one.
+std::size_t schemeLength(std::string_view value) {
+    const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    const auto isSchemeCharacter = [&](char c) {
+        return isLetter(c) || (c >= '0' && c <= '9') || contains("+-.", {&c, 1});
+    };
+    const std::size_t end = value.find("://");
+    if (end == value.npos || !isLetter(value.front()) || !std::ranges::all_of(value.substr(0, end), isSchemeCharacter))
+        return 0;
+    return end + 3;
 }
 
 /// What lies between "//" and the path, the query or the fragment.
@@ -89,17 +122,6 @@ std::string checkBaseAddress(const std::string& text) {
     return Http::canFetch(address) ? "" : "is not an http or https address";
 }
 
-/// An address as it is shown, with whatever comes before the last "@" of its host part left out: a password typed
-/// into an option is not written back where others may read it.
-std::string withoutUserInfo(std::string_view address) {
-    const std::string_view authority = authorityOf(address);
-    const std::size_t at = authority.rfind('@');
-    if (at == authority.npos)
-        return OptionParser::shown(address);
-    const auto start = static_cast<std::size_t>(authority.data() - address.data());
-    return OptionParser::shown(fmt::format("{}...{}", address.substr(0, start), address.substr(start + at)));
-}
-
 /// What CLI11 tells of an error may hold what was typed; each argument that it did not expect is shown as a value is.
 std::string errorLine(const CLI::ParseError& error, const std::vector<std::string>& unexpected) {
     if (!dynamic_cast<const CLI::ExtrasError*>(&error))
@@ -125,10 +147,11 @@ OptionParser::OptionParser(std::string program, std::string description, std::st
 
 OptionParser::~OptionParser() = default;
 
-void OptionParser::add(std::string option, std::string valueName, std::string help, Reader read, Quote quote) {
-    const auto readOrRefuse = [option, read = std::move(read), quote](const std::string& text) {
-        if (const std::string reason = read(text); !reason.empty())
-            throw CLI::ValidationError(option, fmt::format("{} {}", quote(text), reason));
+void OptionParser::add(std::string option, std::string valueName, std::string help, Reader read) {
+    const auto readOrRefuse = [option, valueName, read = std::move(read)](const std::string& text) {
+        const std::string reason = text.starts_with("--") ? notAValue(valueName) : read(text);
+        if (!reason.empty())
+            throw CLI::ValidationError(option, fmt::format("{} {}", shown(text), reason));
     };
     _parser->add_option_function<std::string>(std::move(option), readOrRefuse, std::move(help))
         ->option_text(std::move(valueName));
@@ -154,34 +177,32 @@ void OptionParser::addHosts(std::string option, std::string help, std::vector<st
         ->expected(1, most)
         ->allow_extra_args(false)
         ->check([](const std::string& host) {
-            const std::string reason = checkHost(host);
+            const std::string reason = host.starts_with("--") ? notAValue("HOST") : checkHost(host);
             return reason.empty() ? reason : fmt::format("{} {}", shown(host), reason);
         });
 }
 
 void OptionParser::addAddress(std::string option, std::string help, std::string& value) {
-    add(
-        std::move(option), "URL", std::move(help),
-        [&value](const std::string& text) {
-            if (text.size() > LONGEST_ADDRESS)
-                return fmt::format("is longer than {} characters", LONGEST_ADDRESS);
-            value = text.substr(0, text.find_last_not_of('/') + 1);
-            return checkBaseAddress(value);
-        },
-        &withoutUserInfo);
+    add(std::move(option), "URL", std::move(help), [&value](const std::string& text) {
+        if (text.size() > LONGEST_ADDRESS)
+            return fmt::format("is longer than {} characters", LONGEST_ADDRESS);
+        value = text.substr(0, text.find_last_not_of('/') + 1);
+        return checkBaseAddress(value);
+    });
 }
 
 void OptionParser::addFolder(std::string option, std::string valueName, std::string help, std::string& value) {
-    add(std::move(option), std::move(valueName), std::move(help), [&value](const std::string& text) {
+    add(option, std::move(valueName), std::move(help), [this, option, &value](const std::string& text) {
         value = text;
-        return checkFolder(text);
+        _folders.push_back({option, &value});
+        return text.empty() ? NOT_A_FOLDER : "";
     });
 }
 
 std::optional<int> OptionParser::parse(int argc, const char* const* argv, std::ostream& output, std::ostream& errors) {
     try {
         _parser->parse(argc, argv);
-        return std::nullopt;
+        return makeFolders(errors);
     } catch (const CLI::Success& answer) {
         return _parser->exit(answer, output, errors);
     } catch (const CLI::ParseError& error) {
@@ -191,14 +212,34 @@ std::optional<int> OptionParser::parse(int argc, const char* const* argv, std::o
 }
 
 int OptionParser::refuse(std::string_view option, std::string_view value, std::string_view reason,
-                         std::ostream& errors) const {
+                         std::ostream& errors) {
+    removeMadeFolders();
     errors << fmt::format("{}: {}: {} {}\n", _parser->get_name(), option, shown(value), reason);
     return BAD_OPTION_STATUS;
 }
 
-std::string OptionParser::shown(std::string_view value) {
+std::optional<int> OptionParser::makeFolders(std::ostream& errors) {
+    for (const auto& [option, value] : _folders) {
+        if (!makeFolder(*value, _made) || !isWritable(*value))
+            return refuse(option, *value, NOT_A_FOLDER, errors);
+    }
+    return std::nullopt;
+}
+
+void OptionParser::removeMadeFolders() {
+    for (auto folder = _made.rbegin(); folder != _made.rend(); ++folder) {
+        std::error_code error;
+        std::filesystem::remove_all(*folder, error);
+    }
+    _made.clear();
+}
+
+std::string OptionParser::shown(std::string_view whole) {
     constexpr std::size_t LONGEST_CHARACTER = 4;
-    std::u32string characters = utf8::decode(value.substr(0, LONGEST_QUOTE * LONGEST_CHARACTER));
+    std::string value(whole);
+    if (const std::size_t at = whole.rfind('@'); at != whole.npos)
+        value = fmt::format("{}...{}", whole.substr(0, schemeLength(whole)), whole.substr(at));
+    std::u32string characters = utf8::decode(std::string_view(value).substr(0, LONGEST_QUOTE * LONGEST_CHARACTER));
     const bool cut = characters.size() > LONGEST_QUOTE || value.size() > LONGEST_QUOTE * LONGEST_CHARACTER;
     characters.resize(std::min(characters.size(), LONGEST_QUOTE));
     return fmt::format("'{}{}'", utf8::encode(printable(std::move(characters))), cut ? "..." : "");

@@ -1,10 +1,12 @@
 #include "devserver/CommandLine.h"
+#include "platform/options/OptionParser.h"
 #include "support/BadOptions.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <random>
 #include <sstream>
 
 namespace vesko::devserver {
@@ -43,6 +45,7 @@ TEST(CommandLine, ABadOptionGetsOneLineAndStatusTwo) {
         {"--colour\x1b[31m"},
         {"stray\nword", "\u202Eword"},
         {"--empty", "x"},
+        {"http://kid:s3cret@127.0.0.1"},
     };
     const CommandLines options{
         {"--host"},
@@ -77,12 +80,54 @@ TEST(CommandLine, ABadOptionGetsOneLineAndStatusTwo) {
         {"--seed", "1\x9B"
                    "31m"},
         {"--seed"},
+        {"--host", "h\u00E9llo-w\u00F6rld"},
+        {"--host", "mia:s3cret@127.0.0.1"},
+        {"--host", "--web-port", "8090"},
+        {"--content", "--seed", "5"},
     };
     expectEachRefused("vesko-devserver", strays, options, [](int argc, const char* const* argv, std::ostream& errors) {
         Options options;
         std::ostringstream output;
         return readCommandLine(argc, argv, options, output, errors);
     });
+}
+
+TEST(CommandLine, QuotesAValueAsTheClientsProgramsDo) {
+    // Pieces of addresses, wide, hidden and broken characters, strung together at random, often past the length cut.
+    const std::string_view pieces[] = {"a",
+                                       "Z9",
+                                       "@",
+                                       ":",
+                                       "://",
+                                       "http://",
+                                       "//",
+                                       "+.-",
+                                       "/",
+                                       "#",
+                                       "\x1b[",
+                                       "\n",
+                                       "\x7F",
+                                       "\u00E9",
+                                       "\u4E16",
+                                       "\u202E",
+                                       "\u2066",
+                                       "\u200F",
+                                       "\xC2\x9B",
+                                       "\U0001F600",
+                                       "\xC3",
+                                       "\xF0\x9F\x98",
+                                       "\xED\xA0\x80",
+                                       "\xC0\xAF",
+                                       "\xF4\x90\x80\x80",
+                                       "\x80",
+                                       "\xFF"};
+    std::mt19937 random(31);
+    for (int round = 0; round < 20'000; ++round) {
+        std::string value;
+        for (int count = std::uniform_int_distribution(0, 60)(random); count > 0; --count)
+            value += pieces[std::uniform_int_distribution<std::size_t>(0, std::size(pieces) - 1)(random)];
+        ASSERT_EQ(shown(value), OptionParser::shown(value)) << testing::PrintToString(value);
+    }
 }
 
 } // namespace

@@ -9,10 +9,9 @@
 namespace vesko::drive {
 namespace {
 
-/// Runs the program on its own data folder, with nothing on its input.
-int run(std::vector<const char*> argv, std::ostream& errors) {
-    const TempFolder folder;
-    argv.insert(argv.begin() + 1, {"--data-dir", folder.path().c_str()});
+/// Runs the program on the data folder `data`, with nothing on its input.
+int run(std::vector<const char*> argv, const char* data, std::ostream& errors) {
+    argv.insert(argv.begin() + 1, {"--data-dir", data});
     std::istringstream input;
     std::ostringstream output;
     return runProgram(static_cast<int>(argv.size()), argv.data(), input, output, errors);
@@ -20,8 +19,9 @@ int run(std::vector<const char*> argv, std::ostream& errors) {
 
 TEST(Program, ShowsAPieceOfArtThatIsThereAndRefusesAnyOtherAsABadOption) {
     for (const char* path : {"BtnAnim0", "EmbeddedAsset/BtnAnim0"}) {
+        const TempFolder folder;
         std::ostringstream errors;
-        EXPECT_EQ(run({"vesko-drive", "--show", path}, errors), EXIT_SUCCESS) << errors.str();
+        EXPECT_EQ(run({"vesko-drive", "--show", path}, folder.path().c_str(), errors), EXIT_SUCCESS) << errors.str();
     }
     const CommandLines paths{
         {"--show", ""},
@@ -32,9 +32,11 @@ TEST(Program, ShowsAPieceOfArtThatIsThereAndRefusesAnyOtherAsABadOption) {
         {"--show", "a\x1b[2Jb"},
         {"--show", "\u202E0minAntB"},
         {"--show", std::string(300, 'a')},
+        {"--show", "--window", "100x100"},
     };
+    // The data folder lies in the check's own folder, which each refusal must leave empty.
     expectEachRefused("vesko-drive", {}, paths, [](int argc, const char* const* argv, std::ostream& errors) {
-        return run({argv, argv + argc}, errors);
+        return run({argv, argv + argc}, "data", errors);
     });
 }
 

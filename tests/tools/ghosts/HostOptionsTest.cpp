@@ -32,6 +32,7 @@ TEST(HostOptions, ABadOptionGetsOneLineAndStatusTwo) {
         {"--colour"},
         {"--colour\x1b[31m", "\u2066x"},
         {"--version"},
+        {"--data-dir", "new", "--bogus"},
     };
     const CommandLines options{
         {"--content-url"},
@@ -48,6 +49,9 @@ TEST(HostOptions, ABadOptionGetsOneLineAndStatusTwo) {
         {"--data-dir", "/proc/1"},
         {"--data-dir", file},
         {"--data-dir", "/proc/1/\u202Ex"},
+        {"--data-dir", "--content-url", "http://c.example"},
+        {"--content-url", "https://bob:s3cret#x@c.example"},
+        {"--content-url", "--data-dir", "data"},
     };
     expectEachRefused("vesko-ghosts", strays, options, [](int argc, const char* const* argv, std::ostream& errors) {
         HostOptions options;
