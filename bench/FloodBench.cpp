@@ -81,10 +81,11 @@ void manyChatLines(benchmark::State& state) {
 }
 BENCHMARK(manyChatLines)->Name("flood/chat_lines")->Apply(once);
 
-/// `start`, then `piece` until the message is some 4 MB long, then `end`.
-std::string filled(std::string_view start, std::string_view piece, std::string_view end) {
+/// `start`, then `piece` until the message is `size` long, some 4 MB unless said, then `end`.
+std::string filled(std::string_view start, std::string_view piece, std::string_view end,
+                   std::size_t size = HOSTILE_SIZE) {
     std::string text(start);
-    while (text.size() + piece.size() + end.size() <= HOSTILE_SIZE)
+    while (text.size() + piece.size() + end.size() <= size)
         text += piece;
     return text += end;
 }
@@ -118,6 +119,50 @@ void manyAttributes(benchmark::State& state) {
     hostile(state, filled(SPOKEN.substr(0, SPOKEN.size() - 1), " a=\"\"", "/>"));
 }
 BENCHMARK(manyAttributes)->Name("flood/many_attributes")->Apply(once);
+
+/// A document type declaration whose internal subset holds an ignore section with a quote in it, which a scan of the
+/// markup beside the parser once read wrongly.
+const std::string IGNORING = "<!DOCTYPE l [<![IGNORE[\"]]>]>";
+
+/// Half a million elements, each inside the last, behind that declaration.
+void declaredDeepMessage(benchmark::State& state) {
+    constexpr int LEVELS = 500'000;
+    std::string levels;
+    for (int level = 0; level < LEVELS; ++level)
+        levels += "<a>";
+    for (int level = 0; level < LEVELS; ++level)
+        levels += "</a>";
+    hostile(state, IGNORING + SPOKEN + levels + "</rm.ch>");
+}
+BENCHMARK(declaredDeepMessage)->Name("flood/declared_deep_message")->Apply(once);
+
+/// 800,000 elements side by side behind that declaration.
+void declaredWideMessage(benchmark::State& state) {
+    hostile(state, filled(IGNORING + SPOKEN, "<a/>", "</rm.ch>", IGNORING.size() + SPOKEN.size() + 3'200'008));
+}
+BENCHMARK(declaredWideMessage)->Name("flood/declared_wide_message")->Apply(once);
+
+/// 340,000 empty CDATA sections.
+void emptySections(benchmark::State& state) {
+    hostile(state, filled(SPOKEN, "<![CDATA[]]>", "</rm.ch>", SPOKEN.size() + 4'080'008));
+}
+BENCHMARK(emptySections)->Name("flood/empty_sections")->Apply(once);
+
+/// Empty CDATA sections and text by turns, some 645,000 nodes in as many bytes as a message may have.
+constexpr std::size_t TURNS_SIZE = 4'190'000;
+
+void sectionsAndText(benchmark::State& state) {
+    hostile(state, filled(SPOKEN, "<![CDATA[]]>x", "</rm.ch>", TURNS_SIZE));
+}
+BENCHMARK(sectionsAndText)->Name("flood/sections_and_text")->Apply(once);
+
+/// The same inside a move.
+void sectionsAndTextMoving(benchmark::State& state) {
+    const std::string moving = move(0);
+    const std::size_t end = moving.find("/>");
+    hostile(state, filled(moving.substr(0, end) + ">", "<![CDATA[]]>x", "</rm.us.mv>", TURNS_SIZE));
+}
+BENCHMARK(sectionsAndTextMoving)->Name("flood/sections_and_text_moving")->Apply(once);
 
 } // namespace
 } // namespace vesko::bench

@@ -12,9 +12,11 @@
 #include "platform/window/Runtime.h"
 #include "support/FuzzRun.h"
 #include "support/LongTexts.h"
+#include "support/ParserReading.h"
 #include "support/journey/WorldJourney.h"
 
 #include <filesystem>
+#include <set>
 
 namespace vesko {
 namespace {
@@ -265,6 +267,34 @@ TEST_F(HostileServer, NothingThatAServerSaysBreaksTheClient) {
     }
     quit();
     EXPECT_FALSE(anythingEscaped()) << "a file was written outside the data folder";
+}
+
+TEST_F(HostileServer, WhatTheStandInSaysIsBoundedAsTheParserReadsIt) {
+    // Every message that the stand-in sends on the way through these states, and what a hostile server makes of them.
+    constexpr std::string_view VISITED[] = {"login",       "registration", "room",        "shop",
+                                            "inventory",   "ID phone",     "buddies",     "settings",
+                                            "game centre", "show",         "show posing", "word game"};
+    for (const State& state : states()) {
+        if (std::find(std::begin(VISITED), std::end(VISITED), state.name) == std::end(VISITED))
+            continue;
+        renewApp();
+        state.enter(*this);
+    }
+    const std::set<std::string> sent(standIn.sent().begin(), standIn.sent().end());
+    ASSERT_GT(sent.size(), 50u);
+    Chance chance;
+    chance.seed(31);
+    HostileMessages hostile(chance, rows, standIn.sent());
+    std::vector<std::string> messages(sent.begin(), sent.end());
+    for (int count = 0; count < 3000; ++count)
+        messages.push_back(hostile.next());
+    for (const std::string& text : messages) {
+        if (const auto disagreement = disagreementOver(text, XmlDocument::Form::Message))
+            ADD_FAILURE() << *disagreement << ":\n" << text.substr(0, 500);
+    }
+    std::fprintf(stderr, "stand-in messages: %zu sent, and %zu damaged, bounded as the parser reads them\n",
+                 sent.size(), messages.size() - sent.size());
+    quit();
 }
 
 } // namespace

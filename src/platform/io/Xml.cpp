@@ -2,7 +2,7 @@
 
 #include "platform/core/Utf8.h"
 
-#include <algorithm>
+#include <cstdlib>
 #include <limits>
 #include <sstream>
 
@@ -10,87 +10,58 @@ namespace vesko {
 
 namespace {
 
-/// The last character of the first `end` from `at` on; npos when there is none.
-std::size_t lastOf(std::string_view text, std::size_t at, std::string_view end) {
-    const std::size_t found = text.find(end, at);
-    return found == text.npos ? found : found + end.size() - 1;
-}
+/// What the parser may still ask for on this thread while it reads a message; none when it reads anything else.
+thread_local std::size_t* allowance = nullptr;
 
-/// Just past the first `end` from `at` on; npos when there is none.
-std::size_t after(std::string_view text, std::size_t at, std::string_view end) {
-    const std::size_t last = lastOf(text, at, end);
-    return last == text.npos ? last : last + 1;
-}
-
-/// Past the ">" that closes the start tag at `at`, passing over quoted values, each of which is an attribute counted in
-/// `nodes`; npos when nothing closes it, or as soon as `nodes` passes `mostNodes`.
-std::size_t afterTag(std::string_view text, std::size_t at, int& nodes, int mostNodes) {
-    for (std::size_t index = at + 1; index < text.size(); ++index) {
-        const char c = text[index];
-        if (c == '>')
-            return index + 1;
-        if (c != '"' && c != '\'')
-            continue;
-        index = text.find(c, index + 1);
-        if (index == text.npos || ++nodes > mostNodes)
-            break;
+void* allocateWithinAllowance(std::size_t size) {
+    if (allowance) {
+        if (size > *allowance)
+            return nullptr;
+        *allowance -= size;
     }
-    return text.npos;
+    return std::malloc(size);
 }
 
-/// Past the ">" that closes the declaration at `at`, read as the parser reads one: the declarations nested in it
-/// close with a ">" of their own, and a quoted value, a comment or a processing instruction may hold any character.
-std::size_t afterDeclaration(std::string_view text, std::size_t at) {
-    int open = 0;
-    for (std::size_t index = at + 2; index < text.size(); ++index) {
-        const std::string_view rest = text.substr(index);
-        if (rest.front() == '"' || rest.front() == '\'')
-            index = text.find(rest.front(), index + 1);
-        else if (rest.starts_with("<?"))
-            index = lastOf(text, index + 2, "?>");
-        else if (rest.starts_with("<!--"))
-            index = lastOf(text, index + 4, "-->");
-        else if (rest.starts_with("<!"))
-            ++open, ++index;
-        else if (rest.front() == '>' && open-- == 0)
-            return index + 1;
-        if (index == text.npos)
-            break;
-    }
-    return text.npos;
-}
+/// The parser's memory functions are the whole process's. They are set once, before any thread starts; the allowance
+/// is each thread's own, so that a parse on another thread (the stand-in's web server) is never counted.
+[[maybe_unused]] const bool ALLOWANCE_SET =
+    (pugi::set_memory_management_functions(allocateWithinAllowance, std::free), true);
 
-/// Reads the markup as the parser does, without building anything: comments, CDATA sections, processing
-/// instructions and declarations hold no element, and a quoted value may hold any character. So for text that the
-/// parser takes, the depth and the count of elements and attributes are the parser's own. It stops at the first
-/// element or attribute past a bound.
-bool crossesBounds(std::string_view text, int mostNodes) {
-    int depth = 0;
-    int nodes = 0;
-    std::size_t at = 0;
-    while ((at = text.find('<', at)) != text.npos) {
-        const std::string_view rest = text.substr(at);
-        const char next = rest.size() > 1 ? rest[1] : '\0';
-        if (next == '/') {
-            depth = std::max(depth - 1, 0);
-            at = after(text, at, ">");
-        } else if (next == '?') {
-            at = after(text, at, "?>");
-        } else if (next == '!') {
-            if (rest.starts_with("<!--"))
-                at = after(text, at + 4, "-->");
-            else if (rest.starts_with("<![CDATA["))
-                at = after(text, at, "]]>");
-            else
-                at = afterDeclaration(text, at);
-        } else {
+/// Sets the allowance of this thread for as long as it lives.
+class Allowance {
+public:
+    explicit Allowance(std::size_t bytes) : _left(bytes) { allowance = &_left; }
+    ~Allowance() { allowance = nullptr; }
+    Allowance(const Allowance&) = delete;
+    Allowance& operator=(const Allowance&) = delete;
+
+private:
+    std::size_t _left;
+};
+
+/// Walks what the parser built, without recursion: whether an element lies deeper than `MAX_DEPTH`, the nodes and
+/// attributes pass `mostNodes`, or a document type declaration was built.
+bool crossesBounds(pugi::xml_node document, long mostNodes) {
+    long nodes = 0;
+    int depth = 1;
+    pugi::xml_node node = document.first_child();
+    while (node) {
+        const pugi::xml_node_type type = node.type();
+        if (type == pugi::node_doctype || (type == pugi::node_element && depth > XmlDocument::MAX_DEPTH))
+            return true;
+        ++nodes;
+        for (pugi::xml_attribute attribute = node.first_attribute(); attribute; attribute = attribute.next_attribute())
             ++nodes;
-            at = afterTag(text, at, nodes, mostNodes);
-            if (nodes > mostNodes || depth == XmlDocument::MAX_DEPTH)
-                return true;
-            if (at != text.npos && text[at - 2] != '/')
-                ++depth;
+        if (nodes > mostNodes)
+            return true;
+        if (const pugi::xml_node child = node.first_child()) {
+            node = child;
+            ++depth;
+            continue;
         }
+        while (!node.next_sibling() && --depth > 0)
+            node = node.parent();
+        node = node.next_sibling();
     }
     return false;
 }
@@ -98,17 +69,34 @@ bool crossesBounds(std::string_view text, int mostNodes) {
 } // namespace
 
 std::optional<XmlDocument> XmlDocument::parse(std::string_view text, Form form) {
-    // An element takes at least three bytes, and an attribute four, so most messages are too short to need the scan.
-    const int mostNodes = form == Form::Message ? MAX_MESSAGE_NODES : std::numeric_limits<int>::max();
-    if (text.size() > 3 * static_cast<std::size_t>(MAX_DEPTH) && crossesBounds(text, mostNodes))
+    const bool message = form == Form::Message;
+    // A document type declaration is built only so that a message holding one is refused.
+    const unsigned options =
+        pugi::parse_default | (message ? pugi::parse_ws_pcdata | pugi::parse_fragment | pugi::parse_doctype : 0);
+    // An element takes at least three bytes, so most messages are too short to nest too deep or to hold anywhere near
+    // too many nodes; in them only a declaration, which stands at the top, is looked for.
+    const bool small = text.size() <= 3 * static_cast<std::size_t>(MAX_DEPTH);
+    if (!utf8::isValid(text))
         return std::nullopt;
 
     XmlDocument result;
     pugi::xml_document& document = *result._document;
-    const unsigned options =
-        pugi::parse_default | (form == Form::Message ? pugi::parse_ws_pcdata | pugi::parse_fragment : 0);
-    if (!utf8::isValid(text) || !document.load_buffer(text.data(), text.size(), options, pugi::encoding_utf8))
-        return std::nullopt;
+    {
+        // Besides the nodes, the parser takes a copy of the text and its closing zero.
+        std::optional<Allowance> bounded;
+        if (message && !small)
+            bounded.emplace(text.size() + 1 + MAX_MESSAGE_MEMORY);
+        if (!document.load_buffer(text.data(), text.size(), options, pugi::encoding_utf8))
+            return std::nullopt;
+    }
+    if (!small)
+        return crossesBounds(document, message ? MAX_MESSAGE_NODES : std::numeric_limits<long>::max())
+                   ? std::nullopt
+                   : std::optional(std::move(result));
+    for (const pugi::xml_node node : document.children()) {
+        if (node.type() == pugi::node_doctype)
+            return std::nullopt;
+    }
     return result;
 }
 

@@ -19,12 +19,17 @@ public:
 
     /// Elements nested deeper than this are refused, so that readers may recurse.
     static constexpr int MAX_DEPTH = 128;
-    /// A message with more elements and attributes than this in all is refused. No server's message comes near it,
-    /// and each costs the parser a node.
+    /// A message is refused when the parser builds more nodes than this for it, counting its elements, text and CDATA
+    /// nodes, and attributes. No server's message comes near it.
     static constexpr int MAX_MESSAGE_NODES = 200'000;
+    /// What the parser may take for a message's nodes, besides its copy of the text: enough for `MAX_MESSAGE_NODES`
+    /// nodes of the largest kind, an element, in the pages of 32 KiB that it keeps them in (510 to a page).
+    static constexpr std::size_t MAX_MESSAGE_MEMORY = (MAX_MESSAGE_NODES / 500 + 2) * std::size_t{32 << 10};
 
-    /// None for text that is malformed, not UTF-8, nested too deep, or a message with too many elements and
-    /// attributes. Markup past those bounds is refused before it is parsed, at the tag that crosses one.
+    /// None for text that is malformed, not UTF-8, nested too deep, or a message that crosses a bound of its own: it
+    /// holds a document type declaration, which no message has, or too many nodes. The parser's work on a message is
+    /// bounded too: it is stopped once it asks for more than `MAX_MESSAGE_MEMORY`, which only a message of too many
+    /// nodes needs. What it built is then counted, so the bounds are those of what the parser reads.
     static std::optional<XmlDocument> parse(std::string_view text, Form form = Form::File);
     /// A document to write, whose first element is appended to `node()`.
     static XmlDocument empty() { return {}; }

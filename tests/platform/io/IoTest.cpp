@@ -71,6 +71,8 @@ TEST(Xml, ElementsNestAtMostMaxDepthDeepWhateverLiesBetweenThem) {
         {"", 0},
         {" text ", 0},
         {"<!-- <b><c> it's -->", 0},
+        {"<!--> <b><c> -->", 0},
+        {"<!---> <b><c> -->", 0},
         {"<![CDATA[<b><c> it's]]>", 0},
         {"<?pi <b><c> it's?>", 0},
         {"<e t='>' u=\"<b>\" />", 1},
@@ -83,68 +85,35 @@ TEST(Xml, ElementsNestAtMostMaxDepthDeepWhateverLiesBetweenThem) {
             EXPECT_FALSE(XmlDocument::parse(nested(XmlDocument::MAX_DEPTH - depth + 1, filler), form)) << filler;
         }
     }
-    // Nor does a declaration before them, whatever its parts hold; read wrongly, it would hide the levels up to the
-    // quotes in the comment after them, or show a tag that is none.
+    // Nor does a declaration before a file's elements, whatever its parts hold; read wrongly, it would hide the levels
+    // up to the quotes in the comment after them, or show a tag that is none. A message holds no declaration.
     const std::string declared =
         R"(<!DOCTYPE a [<!ELEMENT a ANY> <!-- say "> --> <?pi it's > ?> "<b>" <!ATTLIST a t CDATA '>> <b>'>]>)";
     const std::string after = R"(<!-- ' " -->)";
-    for (const auto form : {XmlDocument::Form::File, XmlDocument::Form::Message}) {
-        EXPECT_TRUE(XmlDocument::parse(declared + nested(XmlDocument::MAX_DEPTH) + after, form));
-        EXPECT_FALSE(XmlDocument::parse(declared + nested(XmlDocument::MAX_DEPTH + 1) + after, form));
-    }
+    EXPECT_TRUE(XmlDocument::parse(declared + nested(XmlDocument::MAX_DEPTH) + after));
+    EXPECT_FALSE(XmlDocument::parse(declared + nested(XmlDocument::MAX_DEPTH + 1) + after));
+    for (const std::string& message : {declared + nested(1), "<!DOCTYPE a><a/>"s})
+        EXPECT_FALSE(XmlDocument::parse(message, XmlDocument::Form::Message)) << message;
 }
 
-/// A list of elements with one attribute each, and with `nodes` elements and attributes in all.
-std::string nodes(int count) {
+/// A list of `piece`, which the parser builds as two nodes, with `count` nodes in all.
+std::string nodes(int count, std::string_view piece) {
     std::string text = "<l>";
     for (int node = 1; node + 2 <= count; node += 2)
-        text += "<e t=''/>";
+        text += piece;
     return text + (count % 2 == 0 ? "<e/></l>" : "</l>");
 }
 
-TEST(Xml, AMessageHoldsAtMostMaxMessageNodesElementsAndAttributesInAll) {
-    EXPECT_TRUE(XmlDocument::parse(nodes(XmlDocument::MAX_MESSAGE_NODES), XmlDocument::Form::Message));
-    EXPECT_FALSE(XmlDocument::parse(nodes(XmlDocument::MAX_MESSAGE_NODES + 1), XmlDocument::Form::Message));
-    EXPECT_TRUE(XmlDocument::parse(nodes(XmlDocument::MAX_MESSAGE_NODES + 1), XmlDocument::Form::File));
-}
-
-/// Bytes asked for by the parser while a `ParserMemory` lives.
-std::size_t parserAskedFor = 0;
-
-struct ParserMemory {
-    ParserMemory() {
-        pugi::set_memory_management_functions(
-            [](std::size_t size) {
-                parserAskedFor += size;
-                return std::malloc(size);
-            },
-            std::free);
+TEST(Xml, AMessageHoldsAtMostMaxMessageNodesNodesInAll) {
+    // Elements, attributes, text and CDATA sections each cost the parser a node.
+    for (const std::string_view piece : {"<e t=''/>", "x<e/>", "<![CDATA[]]>x", "<![CDATA[a]]><![CDATA[]]>"}) {
+        EXPECT_TRUE(XmlDocument::parse(nodes(XmlDocument::MAX_MESSAGE_NODES, piece), XmlDocument::Form::Message))
+            << piece;
+        EXPECT_FALSE(XmlDocument::parse(nodes(XmlDocument::MAX_MESSAGE_NODES + 1, piece), XmlDocument::Form::Message))
+            << piece;
+        EXPECT_TRUE(XmlDocument::parse(nodes(XmlDocument::MAX_MESSAGE_NODES + 1, piece), XmlDocument::Form::File))
+            << piece;
     }
-    ~ParserMemory() { pugi::set_memory_management_functions(allocate, deallocate); }
-
-    pugi::allocation_function allocate = pugi::get_memory_allocation_function();
-    pugi::deallocation_function deallocate = pugi::get_memory_deallocation_function();
-};
-
-TEST(Xml, AHostileMessageIsRefusedBeforeTheParserTakesAnyMemory) {
-    constexpr int MILLION = 1'000'000;
-    std::string deep, wide = "<l>", attributes = "<l";
-    for (int count = 0; count < MILLION; ++count) {
-        deep += "<a>";
-        wide += "<e/>";
-        attributes += " t=''";
-    }
-    wide += "</l>";
-    attributes += "/>";
-
-    const ParserMemory memory;
-    for (const std::string& text : {deep, wide, attributes}) {
-        parserAskedFor = 0;
-        EXPECT_FALSE(XmlDocument::parse(text, XmlDocument::Form::Message)) << text.substr(0, 20);
-        EXPECT_EQ(parserAskedFor, 0u) << text.substr(0, 20);
-    }
-    EXPECT_TRUE(XmlDocument::parse(nodes(1000), XmlDocument::Form::Message));
-    EXPECT_GT(parserAskedFor, 0u) << "the parser's memory is counted";
 }
 
 TEST(Md5, GivesThePublishedDigest) {
