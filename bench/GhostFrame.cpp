@@ -1,6 +1,7 @@
 #include "module/party/halloween2011/game/Beam.h"
 #include "module/party/halloween2011/util/ModuleArt.h"
 #include "platform/bitmap/Bitmap.h"
+#include "platform/core/Chance.h"
 #include "platform/core/Services.h"
 
 #include <benchmark/benchmark.h>
@@ -11,6 +12,8 @@ namespace {
 /// The ghost game draws on the CPU, 30 times a second. This is its dearest frame: five ghosts in a long beam.
 void ghostFrame(benchmark::State& state) {
     const Services services;
+    // The same beam in every run, so that builds compare frame by frame.
+    chance().seed(31);
     const auto scene = std::dynamic_pointer_cast<vg::Container>(ModuleArt::make("Graveyard"));
     Beam beam(*scene, *scene, std::make_shared<vg::Sprite>());
     for (const Point place : {Point{52, 256}, {668, 188}, {134, 362}, {748, 256}, {306, 184}}) {

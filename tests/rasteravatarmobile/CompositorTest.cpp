@@ -153,7 +153,7 @@ TEST_F(CompositorTest, TheSafeAreaSpansTheOpaquePixelsOfAllCells) {
 TEST_F(CompositorTest, FullCostumesTakeTheSkinToneByExactColourOnce) {
     RasterAvatarUtil::initPalletteBitmap(Bitmap::fromStraight(2, 2, {0xFFF1D2B3, GREEN, GREEN, BLUE}),
                                          Bitmap::fromStraight(2, 1, {0xFFF1D2B3, RED}));
-    const std::vector<std::uint32_t> drawn{0xFFF1D2B3, 0x05F1D2B3, 0xFFF1D2B4, GREEN};
+    const Bitmap::Pixels drawn{0xFFF1D2B3, 0x05F1D2B3, 0xFFF1D2B4, GREEN};
     const auto picture = std::make_shared<Bitmap>(Bitmap::fromStraight(4, 1, drawn));
     const auto worn = [&](std::string_view type, Gender gender, int tone, int sheets = 1) {
         RasterAvatarItem costume;
@@ -165,7 +165,7 @@ TEST_F(CompositorTest, FullCostumesTakeTheSkinToneByExactColourOnce) {
         return costume.bitmap()->toStraight();
     };
 
-    EXPECT_EQ(worn("FULL", Gender::Male, 1), (std::vector<std::uint32_t>{GREEN, 0x0500FF00, 0xFFF1D2B4, BLUE}));
+    EXPECT_EQ(worn("FULL", Gender::Male, 1), (Bitmap::Pixels{GREEN, 0x0500FF00, 0xFFF1D2B4, BLUE}));
     EXPECT_EQ(worn("FULT", Gender::Uni, 1)[0], RED);
     EXPECT_EQ(worn("FULL", Gender::Female, 2)[0], 0xFF000000);
     EXPECT_EQ(worn("FULP", Gender::Male, 1), drawn);

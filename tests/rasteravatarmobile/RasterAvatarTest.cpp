@@ -527,7 +527,7 @@ TEST_F(RasterAvatarTest, APreviewLayersAnItemsCellsAndIsCropped) {
     const auto braids = item("braids", "HAR2");
     serve(*braids->asset->pathUrl, picture);
 
-    std::vector<std::vector<std::uint32_t>> previews;
+    std::vector<Bitmap::Pixels> previews;
     const auto startPreview = [&] {
         const auto builder = service->getItemPreview(braids);
         builder->addEventListener(

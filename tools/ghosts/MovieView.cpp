@@ -2,6 +2,7 @@
 
 #include "platform/core/FrameClock.h"
 #include "platform/gpu/DisplayEvent.h"
+#include "platform/gpu/DrawnChanges.h"
 #include "platform/gpu/TextureBase.h"
 #include "platform/window/Runtime.h"
 
@@ -13,6 +14,7 @@ MovieView::MovieView(int movieWidth, int movieHeight, double frameRate) : _pixel
     setHeight(Runtime::STAGE_HEIGHT);
     addEventListener(DisplayEvent::TOUCH, this, &MovieView::onTouch);
     // Each change of the movie tells the window that a frame is due, in which the movie is painted again.
+    _movie->setOnChange(&DrawnChanges::note);
     frameClock().repeatCall(this, 1 / frameRate, [this] { _movie->advanceFrame(); });
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 namespace vesko {
 namespace {
@@ -72,14 +73,14 @@ Bitmap::Bitmap(int width, int height, std::uint32_t argb) {
     }
 }
 
-Bitmap Bitmap::fromStraight(int width, int height, const std::vector<std::uint32_t>& argb) {
+Bitmap Bitmap::fromStraight(int width, int height, Pixels argb) {
     Bitmap bitmap;
     if (!isValidSize(width, height) || argb.size() != static_cast<std::size_t>(width) * height) {
         return bitmap;
     }
-    bitmap._pixels.assign(argb.begin(), argb.end());
+    bitmap._pixels = std::move(argb);
     std::uint32_t* pixels = bitmap._pixels.data();
-    const auto count = static_cast<std::uint32_t>(argb.size());
+    const auto count = static_cast<std::uint32_t>(bitmap._pixels.size());
     for (std::uint32_t index = 0; index < count; ++index) {
         const std::uint32_t color = pixels[index];
         if (color == 0 || alphaOf(color) == OPAQUE) {
@@ -178,15 +179,15 @@ Bitmap Bitmap::cropped(const IntRect& area) const {
 }
 
 Bitmap Bitmap::mirrored() const {
-    std::vector<std::uint32_t> colors = toStraight();
+    Pixels colors = toStraight();
     for (auto row = colors.begin(); row != colors.end(); row += _width) {
         std::reverse(row, row + _width);
     }
-    return fromStraight(_width, _height, colors);
+    return fromStraight(_width, _height, std::move(colors));
 }
 
 Bitmap Bitmap::recolored(const ColorMap& colors) const {
-    std::vector<std::uint32_t> pixels = toStraight();
+    Pixels pixels = toStraight();
     // Drawings are mostly runs of one colour, so the last answer usually serves again.
     std::uint32_t lastSource = 0;
     std::uint32_t lastResult = 0;
@@ -198,7 +199,7 @@ Bitmap Bitmap::recolored(const ColorMap& colors) const {
         }
         color = lastResult;
     }
-    return fromStraight(_width, _height, pixels);
+    return fromStraight(_width, _height, std::move(pixels));
 }
 
 IntRect Bitmap::opaqueBounds(const IntRect& area, int minAlpha) const {
@@ -234,8 +235,8 @@ bool Bitmap::operator==(const Bitmap& other) const {
     return rect() == other.rect() && _pixels == other._pixels;
 }
 
-std::vector<std::uint32_t> Bitmap::toStraight() const {
-    std::vector<std::uint32_t> colors(_pixels.begin(), _pixels.end());
+Bitmap::Pixels Bitmap::toStraight() const {
+    Pixels colors = _pixels;
     for (std::uint32_t& color : colors) {
         color = unpremultiply(color);
     }

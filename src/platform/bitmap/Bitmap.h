@@ -21,14 +21,16 @@ class Bitmap {
 public:
     /// Replacement colours by source colour, both 0xRRGGBB.
     using ColorMap = std::unordered_map<std::uint32_t, std::uint32_t>;
+    /// Pixels row by row, in the memory that a bitmap keeps them in, so that they move into one without a copy.
+    using Pixels = std::vector<std::uint32_t, PageAllocator<std::uint32_t>>;
 
     static constexpr int MAX_SIDE = 8192;
 
     Bitmap() = default;
     /// A side below 1 or above `MAX_SIDE` gives the empty bitmap.
     Bitmap(int width, int height, std::uint32_t argb = 0);
-    /// From `width * height` straight colours, row by row.
-    static Bitmap fromStraight(int width, int height, const std::vector<std::uint32_t>& argb);
+    /// From `width * height` straight colours, row by row, which it takes over.
+    static Bitmap fromStraight(int width, int height, Pixels argb);
 
     int width() const { return _pixels.empty() ? 0 : _width; }
     int height() const { return _pixels.empty() ? 0 : _height; }
@@ -67,7 +69,7 @@ public:
     bool operator==(const Bitmap& other) const;
 
     /// Straight colours, row by row.
-    std::vector<std::uint32_t> toStraight() const;
+    Pixels toStraight() const;
     /// The pixels as stored, row by row without gaps: premultiplied 0xAARRGGBB words.
     std::span<const std::uint32_t> premultiplied() const { return _pixels; }
     std::span<std::uint32_t> editPremultiplied();
@@ -85,7 +87,7 @@ private:
 
     int _width = 0;
     int _height = 0;
-    std::vector<std::uint32_t, PageAllocator<std::uint32_t>> _pixels;
+    Pixels _pixels;
     std::vector<ExactColor> _translucent; ///< In order of index.
 };
 

@@ -7,9 +7,9 @@ namespace vesko {
 namespace pages {
 
 /// Blocks of this size or more are pages of their own, mapped from the system and given back to it when they are freed,
-/// but for the last few megabytes' worth, which wait for a picture of their size. Pictures come and go in numbers, a
-/// room full of people for one; carved from the shared heap, their memory would stay with the process once they are
-/// gone, held there by the small blocks made in between. Smaller blocks come from the heap.
+/// but for the last few megabytes' worth, which wait for a picture of about their size (`PageKeeper`). Pictures come
+/// and go in numbers, a room full of people for one; carved from the shared heap, their memory would stay with the
+/// process once they are gone, held there by the small blocks made in between. Smaller blocks come from the heap.
 inline constexpr std::size_t SEPARATE_FROM = 64 * 1024;
 
 /// Throws std::bad_alloc when the system has no room.

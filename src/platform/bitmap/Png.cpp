@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <bit>
+#include <utility>
 
 namespace vesko {
 namespace {
@@ -40,11 +41,11 @@ std::optional<Bitmap> decodePng(std::string_view bytes) {
         return std::nullopt;
     }
     image.format = PIXEL_FORMAT;
-    std::vector<std::uint32_t> colors(static_cast<std::size_t>(image.width) * image.height);
+    Bitmap::Pixels colors(static_cast<std::size_t>(image.width) * image.height);
     if (!png_image_finish_read(&image, nullptr, colors.data(), 0, nullptr)) {
         return std::nullopt;
     }
-    return Bitmap::fromStraight(static_cast<int>(image.width), static_cast<int>(image.height), colors);
+    return Bitmap::fromStraight(static_cast<int>(image.width), static_cast<int>(image.height), std::move(colors));
 }
 
 std::string encodePng(const Bitmap& bitmap) {

@@ -1,7 +1,6 @@
 #include "platform/vg/DisplayObject.h"
 
 #include "platform/core/Number.h"
-#include "platform/gpu/DrawnChanges.h"
 #include "platform/vg/Canvas.h"
 #include "platform/vg/Stage.h"
 
@@ -35,9 +34,8 @@ void DisplayObject::noteChange() {
         root = root->_parent;
     }
     ++root->_changes;
-    // A live movie shows on the GPU's stage, and its host paints it again when the window draws a frame.
-    if (root->_isStage) {
-        DrawnChanges::note();
+    if (root->_onChange) {
+        root->_onChange();
     }
 }
 

@@ -103,8 +103,8 @@ protected:
         noteChange();
         return true;
     }
-    /// Something that shows has changed: the count of the tree's root moves, and when that is a stage, which shows
-    /// live, the GPU's count too (`DrawnChanges`).
+    /// Something that shows has changed: the count of the tree's root moves, and when that is a stage, whoever shows
+    /// it live hears of it (`Stage::setOnChange`).
     void noteChange();
 
     virtual Rect contentBounds(const Matrix& matrix) const = 0;
@@ -138,7 +138,8 @@ private:
     Container* _parent = nullptr; ///< Cleared by the parent when it lets go.
     /// Of the changes within it, while it is the root of its tree.
     std::uint64_t _changes = 0;
-    bool _isStage = false;
+    /// A stage's, told of each change within it.
+    void (*_onChange)() = nullptr;
 };
 
 } // namespace vesko::vg

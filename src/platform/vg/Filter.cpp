@@ -64,7 +64,7 @@ void putGlowBehind(const GlowFilter& glow, Bitmap& pixels, int dx, int dy) {
 
 void transformColors(const ColorMatrixFilter& filter, Bitmap& pixels) {
     constexpr int SHIFTS[] = {16, 8, 0, 24};
-    std::vector<std::uint32_t> colors = pixels.toStraight();
+    Bitmap::Pixels colors = pixels.toStraight();
     for (std::uint32_t& color : colors) {
         std::uint32_t result = 0;
         for (int row = 0; row < 4 && color != 0; ++row) {
@@ -76,7 +76,7 @@ void transformColors(const ColorMatrixFilter& filter, Bitmap& pixels) {
         }
         color = result;
     }
-    pixels = Bitmap::fromStraight(pixels.width(), pixels.height(), colors);
+    pixels = Bitmap::fromStraight(pixels.width(), pixels.height(), std::move(colors));
 }
 
 } // namespace

@@ -18,11 +18,12 @@ inline constexpr EventKey<> ENTER_FRAME{"enterFrame"};
 /// The root of a vector tree that is shown live. Its host advances it, feeds it the pointer, and draws it.
 class Stage final : public Sprite {
 public:
-    Stage() { _isStage = true; }
-
     void advanceFrame();
     /// Moves with every change to what it shows: while it stands still, so does its picture.
     std::uint64_t changes() const { return _changes; }
+    /// Called at every change, as it happens: a host that shows the stage in a window tells the window that a frame is
+    /// due, and paints the stage when it draws one.
+    void setOnChange(void (*onChange)()) { _onChange = onChange; }
 
     void pointerDown(Point point);
     void pointerMove(Point point);

@@ -46,7 +46,7 @@ TEST(Bitmap, ACopyIsClippedToBothBitmapsAndKeepsItsPlace) {
 TEST(Bitmap, ACopyOntoItselfReadsThePixelsAsTheyWere) {
     Bitmap bitmap = Bitmap::fromStraight(1, 3, {RED, BLUE, 0});
     bitmap.copyPixels(bitmap, {0, 0, 1, 2}, 0, 1);
-    EXPECT_EQ(bitmap.toStraight(), (std::vector{RED, RED, BLUE}));
+    EXPECT_EQ(bitmap.toStraight(), (Bitmap::Pixels{RED, RED, BLUE}));
 }
 
 TEST(Bitmap, OpaqueBoundsHeedTheAreaAndTheLeastAlpha) {
@@ -64,7 +64,19 @@ TEST(Bitmap, RecolouringMatchesFaintPixelsOfAPngExactlyAndNeverTwice) {
     const Bitmap drawn = Bitmap::fromStraight(4, 1, {0xFFFBD2AC, 0x05FBD2AC, 0x05FBD2AD, 0xFF7D4E31});
     const Bitmap sheet = decodePng(encodePng(drawn)).value();
     const Bitmap toned = sheet.recolored({{0xFBD2AC, 0x7D4E31}, {0x7D4E31, 0x000000}});
-    EXPECT_EQ(toned.toStraight(), (std::vector<std::uint32_t>{0xFF7D4E31, 0x057D4E31, 0x05FBD2AD, 0xFF000000}));
+    EXPECT_EQ(toned.toStraight(), (Bitmap::Pixels{0xFF7D4E31, 0x057D4E31, 0x05FBD2AD, 0xFF000000}));
+}
+
+TEST(Bitmap, StraightColoursMoveInWithoutACopy) {
+    // Large, as a decoded sheet is, and small.
+    for (const int width : {300, 2}) {
+        Bitmap::Pixels colors(static_cast<std::size_t>(width) * 100, 0x80FF0000);
+        const std::uint32_t* start = colors.data();
+        const Bitmap bitmap = Bitmap::fromStraight(width, 100, std::move(colors));
+        EXPECT_EQ(bitmap.premultiplied().data(), start) << width;
+        EXPECT_EQ(bitmap.pixel(width - 1, 99), 0x80FF0000u);
+    }
+    EXPECT_TRUE(Bitmap::fromStraight(2, 2, {RED, RED, RED}).isEmpty());
 }
 
 TEST(Bitmap, ADrawnOverPixelForgetsItsExactColour) {

@@ -137,10 +137,14 @@ TEST_F(LiveTree, EveryChangeThatShowsMovesTheStagesCountAndNothingElseDoes) {
         {"removed", [&] { scene->removeChild(text.get()); }},
         {"a moving clip played", [&] { moving->play(), stage->advanceFrame(); }, false},
     };
+    static int heard = 0;
+    stage->setOnChange([] { ++heard; });
     for (const Case& each : changes) {
         const std::uint64_t before = stage->changes();
+        const int heardBefore = heard;
         each.change();
         EXPECT_NE(stage->changes(), before) << each.name;
+        EXPECT_EQ(heard - heardBefore, static_cast<int>(stage->changes() - before)) << each.name;
         if (each.settles) {
             const std::uint64_t after = stage->changes();
             each.change();

@@ -45,8 +45,8 @@ Bitmap skinPalette(const std::vector<Shades>& tones) {
 
 Bitmap snapSkinToPalette(const Bitmap& inFirstTone, const Bitmap& inLastTone, const std::vector<Shades>& tones) {
     const auto shades = ramp(tones.front());
-    const std::vector<std::uint32_t> other = inLastTone.toStraight();
-    std::vector<std::uint32_t> pixels = inFirstTone.toStraight();
+    const Bitmap::Pixels other = inLastTone.toStraight();
+    Bitmap::Pixels pixels = inFirstTone.toStraight();
     for (std::size_t i = 0; i < pixels.size(); ++i) {
         const std::uint32_t pixel = pixels[i];
         if (pixel != other[i] && distance(pixel, other[i]) >= LARGELY_SKIN) {
@@ -54,7 +54,7 @@ Bitmap snapSkinToPalette(const Bitmap& inFirstTone, const Bitmap& inLastTone, co
             pixels[i] = (pixel & ALPHA) | std::ranges::min(shades, {}, farness);
         }
     }
-    return Bitmap::fromStraight(inFirstTone.width(), inFirstTone.height(), pixels);
+    return Bitmap::fromStraight(inFirstTone.width(), inFirstTone.height(), std::move(pixels));
 }
 
 } // namespace vesko::bake::avatar
