@@ -4,6 +4,7 @@
 #include "platform/bitmap/Bitmap.h"
 #include "platform/core/Number.h"
 #include "platform/window/Runtime.h"
+#include "support/StageTest.h"
 
 #include <cmath>
 #include <fmt/core.h>
@@ -126,24 +127,6 @@ std::uint32_t meanColor(const Bitmap& picture, const IntRect& area) {
     return mean;
 }
 
-/// The box around the pixels of `area` that differ between the two pictures.
-IntRect changedArea(const Bitmap& one, const Bitmap& other, const IntRect& area) {
-    Bitmap changes(area.right(), area.bottom());
-    for (int y = area.y; y < area.bottom(); ++y) {
-        for (int x = area.x; x < area.right(); ++x) {
-            if (one.pixel(x, y) != other.pixel(x, y))
-                changes.setPixel(x, y, 0xFF000000);
-        }
-    }
-    return changes.opaqueBounds(area);
-}
-
-IntRect pixelsOf(const Rect& area) {
-    const int left = toInt(std::floor(area.x));
-    const int top = toInt(std::floor(area.y));
-    return {left, top, toInt(std::ceil(area.right())) - left, toInt(std::ceil(area.bottom())) - top};
-}
-
 TEST_F(ThemePanel, EveryNameIsReadableAndInsideItsButton) {
     // A layout's text is set in 16 when it says no other size; less is too small for a child to read.
     constexpr double READABLE = 16;
@@ -192,10 +175,10 @@ TEST_F(ThemePanel, EveryNameIsReadableAndInsideItsButton) {
             button->setVisible(true);
             label->setVisible(true);
             const std::string name = label->text();
-            const IntRect drawn = changedArea(withFaces, without, pixelsOf(button->stageBounds()));
+            const IntRect drawn = changedArea(withFaces, without, enclosingPixels(button->stageBounds()));
             const IntRect inside = IntRect::fromEdges(drawn.x + SIDE_MARGIN, drawn.y + MARGIN,
                                                       drawn.right() - SIDE_MARGIN, drawn.bottom() - LIP - MARGIN);
-            const IntRect text = pixelsOf(label->transformTo(nullptr).bounds(label->textBounds()));
+            const IntRect text = enclosingPixels(label->transformTo(nullptr).bounds(label->textBounds()));
             EXPECT_GE(label->shownFontSize(), READABLE) << name;
             EXPECT_TRUE(inside.united(text) == inside)
                 << name
