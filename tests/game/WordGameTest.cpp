@@ -5,13 +5,17 @@
 #include "game/wordtype/WordType.h"
 #include "game/wordtype/WordTypeGameScreen.h"
 #include "module/world/World.h"
+#include "platform/bitmap/Bitmap.h"
 #include "platform/gpu/LiveCounts.h"
 #include "platform/gpu/TextField.h"
+#include "platform/window/Runtime.h"
+#include "support/StageTest.h"
 #include "support/journey/WorldJourney.h"
 
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <fmt/core.h>
 
 namespace vesko {
 namespace {
@@ -116,6 +120,18 @@ protected:
             return;
         EXPECT_EQ(bulbs->numChildren(), 37) << "one picture at each bulb's place, and nothing else";
         EXPECT_LT(game->childIndex(find("wordType/feverSky").get()), game->childIndex(bulbs.get()));
+    }
+
+    /// The box around the pixels that the object draws, as they are on the screen now.
+    static IntRect drawnArea(DisplayObject& object) {
+        const IntRect area = enclosingPixels(object.stageBounds());
+        const bool shown = object.visible();
+        object.setVisible(false);
+        auto without = runtime().capture();
+        object.setVisible(true);
+        auto with = runtime().capture();
+        object.setVisible(shown);
+        return without && with ? changedArea(*with, *without, area) : IntRect{};
     }
 
     /// Until the next round's word is up.
@@ -241,6 +257,42 @@ TEST_F(WordGame, AWholeGameIsPlayedFromTheScreenAndScoredAsTheRulesSay) {
     require(waitFor("scoreTxt1"));
     shot("ranking");
     EXPECT_TRUE(seesText("mia"));
+}
+
+TEST_F(WordGame, TheItemsAndTheirBarsLieInsideTheirPanel) {
+    // Clear of the panel's outline, with air between.
+    constexpr int MARGIN = 8;
+    // What the board draws below itself.
+    constexpr int SHADOW = 5;
+    openGame();
+    passTutorial();
+    const auto panel = find<Sprite>("wordGame/leftUI");
+    ASSERT_TRUE(panel);
+    std::vector<std::shared_ptr<DisplayObject>> items;
+    for (int index = 1; index < panel->numChildren(); ++index)
+        items.push_back(panel->childAt(index));
+    for (const auto& part : screen()->children()) {
+        if (part->name() == "chargeBar")
+            items.push_back(part);
+    }
+    ASSERT_EQ(items.size(), 6u) << "three pictures of items and their three bars";
+
+    for (const auto& item : items)
+        item->setVisible(false);
+    const IntRect board = drawnArea(*panel);
+    for (const auto& item : items)
+        item->setVisible(true);
+    const IntRect inside = IntRect::fromEdges(board.x + MARGIN, board.y + MARGIN, board.right() - MARGIN,
+                                              board.bottom() - SHADOW - MARGIN);
+    for (const auto& item : items) {
+        const IntRect drawn = drawnArea(*item);
+        EXPECT_FALSE(drawn.empty());
+        EXPECT_TRUE(inside.united(drawn) == inside)
+            << item->name()
+            << fmt::format(" at {} {} {}x{}, inside {} {} {}x{}", drawn.x, drawn.y, drawn.width, drawn.height, inside.x,
+                           inside.y, inside.width, inside.height);
+    }
+    shot("items");
 }
 
 TEST_F(WordGame, APauseStopsOnlyTheClockAndOffersTheTutorialAgain) {

@@ -6,6 +6,8 @@
 #include "rasteravatarmobile/config/RasterAvatarEffectConfig.h"
 #include "rasteravatarmobile/util/RasterAvatarDataUtil.h"
 
+#include <set>
+
 namespace vesko {
 namespace {
 
@@ -131,6 +133,25 @@ TEST_P(BakedWardrobeTest, AWalkEndsInTheStandingPoseAtAnyFrameRate) {
         }
         EXPECT_TRUE(avatar->bitmap().pixels == standing.pixels) << frame;
         EXPECT_EQ(avatar->bitmap().y, standing.y);
+    }
+}
+
+TEST_P(BakedWardrobeTest, ACoatThatATrickChangesIsTheOwnAgainOnceTheTrickEnds) {
+    // Every screen shows the coat at rest the same way, whichever of the tricks it saw.
+    const auto avatar = wearing(owned("uni-costume-04"), 2, 1);
+    const auto look = [&] {
+        const auto offset = avatar->animator()->getFrameOffsetObject("FULT");
+        return offset ? offset->row() : 0;
+    };
+    for (int trick = 1; trick <= 3; ++trick) {
+        avatar->animate(0);
+        std::set<int> shown;
+        changesWithin(*avatar, 5, [&] {
+            shown.insert(look());
+            return !avatar->playing();
+        });
+        EXPECT_GT(shown.size(), 1u) << "trick " << trick << " shows another coat";
+        EXPECT_EQ(look(), 0) << "after trick " << trick;
     }
 }
 

@@ -53,4 +53,16 @@ inline IntRect inkedArea(const Bitmap& picture, const IntRect& area) {
     return ink.opaqueBounds();
 }
 
+/// The box around the pixels of `area` that differ between the two pictures.
+inline IntRect changedArea(const Bitmap& one, const Bitmap& other, const IntRect& area) {
+    Bitmap changes(area.right(), area.bottom());
+    for (int y = std::max(area.y, 0); y < std::min({area.bottom(), one.height(), other.height()}); ++y) {
+        for (int x = std::max(area.x, 0); x < std::min({area.right(), one.width(), other.width()}); ++x) {
+            if (one.pixel(x, y) != other.pixel(x, y))
+                changes.setPixel(x, y, 0xFF000000);
+        }
+    }
+    return changes.opaqueBounds(area);
+}
+
 } // namespace vesko

@@ -104,10 +104,12 @@ TEST_F(Buddy, RequestsComeFirstAndAreAcceptedOrDeclined) {
     EXPECT_FALSE(sees("btn_arrow_next"));
     EXPECT_FALSE(sees("btn_accept"));
     waitForPortraits(5);
+    EXPECT_TRUE(sees("mc_hint"));
     shot("buddy-list");
 
     select(1);
     EXPECT_EQ(textOf("txt_buddy"), "zuri");
+    EXPECT_FALSE(sees("mc_hint")) << "the hint gives way to the player it points to";
     EXPECT_TRUE(sees("btn_accept"));
     EXPECT_TRUE(sees("btn_decline"));
     EXPECT_FALSE(sees("btn_remove"));
@@ -119,6 +121,7 @@ TEST_F(Buddy, RequestsComeFirstAndAreAcceptedOrDeclined) {
     EXPECT_THAT(tagsSent(), ElementsAre("bu.ac zuri"));
     EXPECT_EQ(zuri.heard("bu.ac.ok").size(), 1);
     EXPECT_FALSE(sees("btn_accept"));
+    EXPECT_TRUE(sees("mc_hint"));
     EXPECT_EQ(cells().at(1), "zuri") << "the entry changes only with the next list";
 
     select(0);

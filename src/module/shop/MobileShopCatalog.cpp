@@ -294,14 +294,20 @@ void MobileShopCatalog::onBoughtForEcoins(const std::string& itemName, int /*qua
 
 void MobileShopCatalog::onTooFewStars(const std::string& itemName, int /*balance*/, int /*quantity*/) {
     answered(Currency::Stars, itemName);
-    setPartText(_sorryNotice, "txt", NOT_ENOUGH_STARS);
-    showNotice(_sorryNotice);
+    showShortOf(Currency::Stars);
 }
 
 void MobileShopCatalog::onTooFewEcoins(const std::string& itemName, int /*balance*/, int /*starBalance*/,
                                        int /*quantity*/) {
     answered(Currency::Ecoins, itemName);
-    setPartText(_sorryNotice, "txt", NOT_ENOUGH_ECOINS);
+    showShortOf(Currency::Ecoins);
+}
+
+void MobileShopCatalog::showShortOf(Currency currency) {
+    const bool stars = currency == Currency::Stars;
+    setPartText(_sorryNotice, "txt", stars ? NOT_ENOUGH_STARS : NOT_ENOUGH_ECOINS);
+    showPart(_sorryNotice, "mc_star", stars);
+    showPart(_sorryNotice, "mc_ecoin", !stars);
     showNotice(_sorryNotice);
 }
 

@@ -81,6 +81,8 @@ private:
     std::optional<Purchase> answered(Currency currency, const std::string& itemName);
     void lowerBalance(const Purchase& purchase);
     void showNotice(const std::shared_ptr<Sprite>& notice);
+    /// The refusal of a purchase, worded and pictured for the currency that was short.
+    void showShortOf(Currency currency);
 
     std::string _catalogName;
     std::shared_ptr<LoadedSprite> _slotSource;

@@ -142,6 +142,15 @@ void RoomOccupants::onEntered(const std::string&, const std::shared_ptr<User>& u
         _cachingUser.push_back(user);
 }
 
+void RoomOccupants::waitWithNewLook(const std::shared_ptr<User>& user) {
+    const auto queued =
+        std::ranges::find_if(_cachingUser, [&](const auto& waiting) { return waiting->id == user->id; });
+    if (queued == _cachingUser.end())
+        _cachingUser.push_back(user);
+    else
+        *queued = user;
+}
+
 void RoomOccupants::onLeft(const std::string& userId, const std::string&) {
     std::erase_if(_cachingUser, [&](const auto& user) { return user->id == userId; });
     removeAvatar(userId);
@@ -173,6 +182,8 @@ void RoomOccupants::onLookChanged(const std::string& roomName, const std::shared
         VeskoEngine::i().selfUser()->avatar = user->avatar;
     else if (LorvaneConfig::i().WORLD_ACTIVE())
         loadAvatar(user);
+    else
+        waitWithNewLook(user);
 }
 
 } // namespace vesko

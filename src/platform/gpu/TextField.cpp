@@ -74,6 +74,11 @@ Rect TextField::textBounds() const {
     return layout().bounds().moved(0, textTop());
 }
 
+double TextField::shownFontSize() const {
+    layout();
+    return _shownSize;
+}
+
 int TextField::numLines() const {
     return layout().numLines();
 }
@@ -104,6 +109,7 @@ TextLayout& TextField::layout() const {
     TextFormat format = _format;
     do {
         _layout = TextLayout::make(_text, format, _width);
+        _shownSize = format.size;
         format.size *= SHRINK_STEP;
     } while (_shrinksToFit && format.size >= SMALLEST_SIZE && !fits());
 

@@ -22,6 +22,8 @@ public:
     const std::string& fontName() const { return _format.font; }
     void setFontName(std::string font);
     double fontSize() const { return _format.size; }
+    /// The size that the text is set in: less than the font size when it has been shrunk to fit.
+    double shownFontSize() const;
     void setFontSize(double size);
     bool bold() const { return _format.bold; }
     void setBold(bool bold);
@@ -83,6 +85,7 @@ private:
     bool _growsInHeight = false;
     bool _shrinksToFit = false;
     mutable std::unique_ptr<TextLayout> _layout;
+    mutable double _shownSize = 0;
     mutable int _fontsRevision = 0;
     int _revision = 0;
 };

@@ -224,12 +224,14 @@ void MobileBuddy::showDetails() {
         showPart(mPanel, part, false);
     const auto holder = UtilM::getChild<Sprite>(mPanel, "mc_buddy");
     showCentred(holder, nullptr);
+    showPart(mPanel, "mc_hint", true);
     if (!mSelectedBuddy)
         return;
     const auto portrait = mTextures.find(mSelectedBuddy->username);
     if (portrait == mTextures.end())
         return;
 
+    showPart(mPanel, "mc_hint", false);
     showCentred(holder, portrait->second);
     setPartText(mPanel, "txt_buddy", mSelectedBuddy->username);
     showPart(mPanel, "mc_buddy", true);

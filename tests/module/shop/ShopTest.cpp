@@ -137,6 +137,8 @@ TEST_F(Shop, ANonMemberIsRefusedMembersItemsForStarsAndEveryoneWhatTheyCannotPay
     tap("btn_buy_ecoin");
     ASSERT_TRUE(waitForText("You do not have enough eCoins!"));
     EXPECT_EQ(textOf("txt_myEcoin"), "10");
+    EXPECT_TRUE(sees("mc_ecoin"));
+    EXPECT_FALSE(sees("mc_star")) << "the notice pictures what is short";
     shot("shop-sorry");
     tap("btn_ok");
     wait(0.2);
@@ -147,6 +149,9 @@ TEST_F(Shop, ANonMemberIsRefusedMembersItemsForStarsAndEveryoneWhatTheyCannotPay
     tap("btn_buy_star");
     ASSERT_TRUE(waitForText("You do not have enough stars!"));
     EXPECT_EQ(textOf("txt_myStar"), "800");
+    EXPECT_TRUE(sees("mc_star"));
+    EXPECT_FALSE(sees("mc_ecoin"));
+    shot("shop-sorry-stars");
     EXPECT_EQ(account("leo").stars, 800);
     // Two answers in a row leave two panels, and closing takes both away with the shop.
     standIn.push(Element("ast.by.nef1q").with("ast", "uni-board-07").with("bal", 800).with("qnt", 1));

@@ -12,7 +12,7 @@ namespace {
 
 using devserver::Element;
 using GlobalConst::ROOM_GAMECENTER, GlobalConst::ROOM_SHOP;
-using testing::_, testing::Each, testing::ElementsAre, testing::IsEmpty, testing::Not, testing::Pair;
+using testing::_, testing::Contains, testing::Each, testing::ElementsAre, testing::IsEmpty, testing::Not, testing::Pair;
 
 class Occupants : public WorldJourney {
 protected:
@@ -64,6 +64,21 @@ protected:
         standIn.world().findAccount(name)->skin = skin;
         standIn.push(Element("ava.up").with("ri", room).wrap("usr", standIn.server().findPlayer(name)->toElement()));
         wait(0.1);
+    }
+
+    /// The player saves a look of these items, as the wardrobe does when it closes.
+    static void dress(StandIn::Player& player, const std::vector<std::string>& items) {
+        Element look("ava");
+        for (const std::string& item : items)
+            look.add(Element("ust").with("id", 0).add(Element("ast").with("nm", item)));
+        player->request(Element("ava.sv").add(std::move(look)));
+    }
+
+    static std::vector<std::string> wornBy(std::string_view name) {
+        std::vector<std::string> items;
+        for (const auto& worn : avatarOf(name)->user()->avatar->userAssetsList)
+            items.push_back(worn && worn->asset ? worn->asset->name.value_or("") : "");
+        return items;
     }
 
     std::size_t _fetchesSeen = 0;
@@ -220,6 +235,29 @@ TEST_F(Occupants, ALookChangeRebuildsOthersAndOnlyRecordsTheOwn) {
     EXPECT_EQ(skinOf("pip"), 4);
     EXPECT_EQ(engine().selfUser()->avatar->skinTone, 5);
     EXPECT_EQ(avatarOf("mia"), own);
+}
+
+TEST_F(Occupants, WhatOthersPutOnWhileTheShopIsOpenIsWornOnceItCloses) {
+    enterWorld(LEO, ROOM_SHOP);
+    auto mia = meet("mia");
+    auto pip = meet("pip", {400, 600});
+    tap("btnShopRoom");
+    require(waitUntil([] { return engine().dialogCount() == 1 && sees("ShopTab"); }));
+    const std::vector<std::string> before = wornBy("mia");
+
+    dress(mia, {"girl-hair-03", "girl-top-02", "girl-bottom-01", "girl-shoes-02"});
+    dress(mia, {"girl-hair-08", "girl-top-02", "girl-bottom-01", "girl-shoes-02"});
+    dress(pip, {"girl-hair-01", "girl-top-01", "girl-bottom-01", "girl-shoes-01"});
+    wait(0.5);
+    pip->leaveRoom();
+    wait(1);
+    EXPECT_EQ(wornBy("mia"), before) << "nothing is refitted under the shop";
+
+    tap("btn_close");
+    require(waitUntil([] { return worldIsFree() && avatarOf("mia") && avatarOf("mia")->loaded(); }));
+    EXPECT_THAT(wornBy("mia"), ElementsAre("girl-hair-08", "girl-top-02", "girl-bottom-01", "girl-shoes-02"));
+    EXPECT_THAT(present(), ElementsAre("leo", "mia")) << "who left meanwhile does not come back";
+    shot("occupants-look-after-the-shop");
 }
 
 } // namespace

@@ -80,9 +80,12 @@ TEST_F(Text, ShrinksUntilTheWordFitsWhenAsked) {
     for (const char* font : {"Blocks", "Arial"}) {
         TextField field(80, 30, "AAAAAAAA", font, 24);
         EXPECT_GT(field.numLines(), 1) << font;
+        EXPECT_EQ(field.shownFontSize(), 24) << font;
         field.setShrinksToFit(true);
         EXPECT_EQ(field.numLines(), 1) << font;
         EXPECT_NEAR(field.textBounds().width, 75, 5) << font;
+        EXPECT_LT(field.shownFontSize(), 24) << font;
+        EXPECT_EQ(field.fontSize(), 24) << font;
     }
 }
 
