@@ -348,6 +348,27 @@ TEST(ShowStandings, RankByTheRoundInWhichEachWentThenByPointsAndShareAPlaceOnlyW
     }
 }
 
+TEST_F(WholeShow, GivesEveryoneTheStarsThatTheStandingsAnnounce) {
+    std::map<std::string, int> expected;
+    for (const std::string name : {"mia", "leo", "ruby", "tomo", "nell"})
+        expected[name] = standIn.server().world().findAccount(name)->stars;
+    playThrough();
+    const Element told = mia.heard("fs.fs.ls.ok").at(0);
+    const Element& judge = told.child("jpts").child("jpt");
+    ASSERT_EQ(judge.attribute("un"), "mia");
+    expected["mia"] += judge.number("ser");
+    for (const Element& line : told.child("fss").children())
+        expected.at(line.attribute("un")) += line.number("stre");
+
+    for (const StandIn::Player& player : {mia, leo}) {
+        player->request(Element("usr.gfb"));
+        run(HALF_SECOND);
+        EXPECT_EQ(player.heard("usr.gfb.ok").back().number("sb"), expected[player->name()]) << player->name();
+    }
+    for (const std::string name : {"ruby", "tomo", "nell"})
+        EXPECT_EQ(standIn.server().world().findAccount(name)->stars, expected[name]) << name;
+}
+
 TEST_F(WholeShow, OffersAThemeForEachButtonOfThePicker) {
     playThrough();
     const std::vector<Element> offers = mia.heard("fs.evt.thm.sl");

@@ -53,6 +53,11 @@ constexpr double WINNER_SPACING = 4;
 constexpr double AFTER_WINNERS = 6;
 constexpr double STANDINGS_DELAY = 2;
 constexpr double GAME_END_DELAY = 4;
+/// A contestant earns a star for so many points of the whole show.
+constexpr int POINTS_A_STAR = 10;
+/// What the host earns for judging a show to its end.
+constexpr int JUDGE_STARS = 25;
+constexpr int JUDGE_POINTS = 10;
 /// The client shows the standings 15 s after the final winners.
 constexpr double FAREWELL = 25;
 
@@ -278,16 +283,20 @@ void ShowRounds::tellBoard(Show& show, bool roundCounted) {
 
 void ShowRounds::endShow(Show& show) {
     _shows.later(show, STANDINGS_DELAY, [this](Show& ending) {
+        // What the standings announce is given: each contestant's stars, and the host's.
         std::vector<Element> lines;
         for (const Standing& standing : standings(ending)) {
             const int total = standing.points;
+            const int stars = total / POINTS_A_STAR;
+            credit(standing.name, stars);
             Element line("fts");
-            line.with("tsc", total).with("un", standing.name).with("stre", total / 10).with("mpe", total / 20);
+            line.with("tsc", total).with("un", standing.name).with("stre", stars).with("mpe", total / 20);
             line.with("bs", 0).with("ps", standing.place).with("bse", total).with("rbn", 0).with("tps", 0);
             lines.push_back(line);
         }
+        credit(ending.host, JUDGE_STARS);
         Element judge("jpt");
-        judge.with("ser", 25).with("jpe", 10).with("un", ending.host).withFlag("le", false);
+        judge.with("ser", JUDGE_STARS).with("jpe", JUDGE_POINTS).with("un", ending.host).withFlag("le", false);
         _shows.tell(ending, Element("fs.fs.ls.ok").wrap("jpts", judge).wrap("fss", std::move(lines)));
         _shows.later(ending, GAME_END_DELAY, [this](Show& ended) {
             _shows.setState(ended, "GAME_ENDED");
@@ -299,10 +308,18 @@ void ShowRounds::endShow(Show& show) {
     });
 }
 
+void ShowRounds::credit(const std::string& name, int stars) const {
+    if (Account* account = _server.world().findAccount(name))
+        account->stars += stars;
+}
+
 Element ShowRounds::scoreElement(const std::string& name, const Show::Score& score, int place) const {
     Element line("fss");
     line.with("ts", score.theme).with("os", score.originality).with("tsc", score.total).with("un", name);
-    line.with("stre", score.total / 10).with("mpe", score.total / 20).with("sr", score.stars).with("bs", score.poses);
+    line.with("stre", score.total / POINTS_A_STAR)
+        .with("mpe", score.total / 20)
+        .with("sr", score.stars)
+        .with("bs", score.poses);
     line.with("ps", place).with("bse", score.theme).with("mtb", score.multiTheme).with("rsc", score.rarity);
     return line.with("pbs", 0);
 }

@@ -75,6 +75,8 @@ private:
     /// others: those nearest the column first.
     static std::vector<Spot> freePlaces(const std::vector<Spot>& others);
 
+    /// To the player's balance, online or not.
+    void credit(const std::string& name, int stars) const;
     Element scoreElement(const std::string& name, const Show::Score& score, int place) const;
     /// By the points of this round.
     std::vector<std::string> ranked(const Show& show) const;
