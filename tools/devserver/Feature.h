@@ -21,6 +21,8 @@ public:
     virtual void onServerJoined(Session&) {}
     virtual void onRoomJoined(Session&) {}
     virtual void onRoomLeft(Session&, const std::string& /*room*/) {}
+    /// The player has been sent walking from where it was last told to stand; everyone in its room has been told.
+    virtual void onWalked(Session&, Spot /*from*/) {}
     /// A session that was online has closed. It is offline by now.
     virtual void onSessionEnded(Session&) {}
     /// Where the player arrives in a room whose floor the feature keeps; none for any other room.

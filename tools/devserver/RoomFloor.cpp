@@ -37,7 +37,71 @@ std::optional<Spot> roomiest(const std::vector<Spot>& spots, const std::vector<S
     return roomiest;
 }
 
+/// Below 1 where two avatars are not apart, and smaller the more one covers the other.
+double nearness(Spot one, Spot other) {
+    return std::max(std::abs(one.x - other.x) / static_cast<double>(RoomFloor::SPACING_X),
+                    std::abs(one.y - other.y) / static_cast<double>(RoomFloor::SPACING_Y));
+}
+
 } // namespace
+
+bool RoomFloor::passesNobody(const Walk& walk, const std::vector<Walk>& others) {
+    // A step of a few pixels, as the walk goes, is finer than any avatar.
+    constexpr double STEP = 4 / Walk::SPEED;
+    double until = walk.end();
+    for (const Walk& other : others)
+        until = std::max(until, other.end());
+    for (const Walk& other : others) {
+        double before = nearness(walk.at(walk.start), other.at(walk.start));
+        for (double time = walk.start + STEP;; time = std::min(time + STEP, until)) {
+            const double now = nearness(walk.at(time), other.at(time));
+            if (now < 1 && now < before - 1e-9)
+                return false;
+            before = now;
+            if (time >= until)
+                break;
+        }
+    }
+    return true;
+}
+
+std::vector<Spot> RoomFloor::freeWalks(Spot from, double start, const std::vector<Walk>& others) const {
+    std::vector<Spot> taken;
+    for (const Walk& other : others)
+        taken.push_back(other.to);
+    std::vector<Spot> free = spots();
+    std::erase_if(free, [&](Spot spot) { return !clearOf(spot, taken) || !walksClear(from, spot, start, others); });
+    std::ranges::stable_sort(free, std::less(), [from](Spot spot) { return squaredDistance(spot, from); });
+    return free;
+}
+
+std::optional<Spot> RoomFloor::roomiestWalk(Spot from, double start, const std::vector<Walk>& others) const {
+    const auto room = [&others](Spot spot) {
+        double nearest = std::numeric_limits<double>::max();
+        for (const Walk& other : others)
+            nearest = std::min(nearest, nearness(spot, other.to));
+        return nearest;
+    };
+    std::optional<Spot> roomiest;
+    double most = room(from);
+    for (const Spot spot : spots()) {
+        if (const double here = room(spot); here > most && walksClear(from, spot, start, others)) {
+            roomiest = spot;
+            most = here;
+        }
+    }
+    return roomiest;
+}
+
+bool RoomFloor::walksClear(Spot from, Spot to, double start, const std::vector<Walk>& others) const {
+    if (!reaches(from, to))
+        return false;
+    std::vector<Walk> around = others;
+    // Where the other is bound is where the others see it, too.
+    for (const Walk& other : others)
+        around.push_back(Walk{other.to, other.to, start});
+    return passesNobody(Walk{from, to, start}, around);
+}
 
 bool RoomFloor::apart(Spot one, Spot other) {
     return std::abs(one.x - other.x) >= SPACING_X || std::abs(one.y - other.y) >= SPACING_Y;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devserver/Walk.h"
 #include "devserver/WorldData.h"
 
 #include <functional>
@@ -43,11 +44,23 @@ public:
     /// come first, so that as many fit as can.
     Spot clearSpot(const std::vector<Spot>& others, const std::function<int(int, int)>& random) const;
 
+    /// On its way, the walk comes nearer to nobody whom it is not apart from, as everyone walks on from where the walk
+    /// starts: it passes nobody and walks onto nobody. One who stands still is a walk from a spot to itself.
+    static bool passesNobody(const Walk& walk, const std::vector<Walk>& others);
+    /// The spots of the floor, nearest first, that are clear of where the others stand or walk to, and that a walk
+    /// from `from` at `start` reaches over the floor, passing nobody.
+    std::vector<Spot> freeWalks(Spot from, double start, const std::vector<Walk>& others) const;
+    /// Of the spots of the floor that a walk from `from` at `start` reaches, passing nobody, the one farthest from the
+    /// nearest of where the others stand or walk to, when that is farther than `from`; none otherwise.
+    std::optional<Spot> roomiestWalk(Spot from, double start, const std::vector<Walk>& others) const;
+
 private:
     Spot entry() const { return {_room.x, _room.y}; }
     /// None when there is none.
     static std::optional<Spot> anyClearOf(std::vector<Spot> spots, const std::vector<Spot>& taken,
                                           const std::function<int(int, int)>& random);
+    /// A walk from `from` to `to` at `start` reaches over the floor, passing nobody.
+    bool walksClear(Spot from, Spot to, double start, const std::vector<Walk>& others) const;
     /// The floor, sampled on a grid; only the entry's column of it, when asked.
     std::vector<Spot> spots(bool entryColumn = false) const;
 

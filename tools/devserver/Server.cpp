@@ -99,10 +99,12 @@ Spot Server::arrivalIn(const RoomInfo& room, const Session& player) {
 }
 
 void Server::walk(Session& player, Spot to) {
+    Spot from{player.x, player.y};
     player.x = to.x;
     player.y = to.y;
     Element moved("rm.us.mv");
     tellRoom(player.room, moved.with("un", player.name()).with("rn", player.room).with("x", to.x).with("y", to.y));
+    notify(&Feature::onWalked, player, from);
 }
 
 void Server::tellRoom(std::string_view room, const Element& message, const Session* except) const {

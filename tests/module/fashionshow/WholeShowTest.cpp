@@ -21,11 +21,6 @@ class WholeShow : public WorldJourney {
 protected:
     static constexpr double SHOW_PATIENCE = 120;
 
-    void openLobby() {
-        enterWorld();
-        openShowLobby();
-    }
-
     /// Strikes the pose that the marker asks for, at the spot, as the flash goes.
     void strikeThePose(PoseHereIndicator& marker) {
         tap(marker.x(), marker.y());
@@ -33,6 +28,44 @@ protected:
         wait(2.95);
         tap("poseIcon" + std::to_string(marker.pose()));
         require(waitUntil([&] { return !marker.poseActive(); }, 5));
+    }
+
+    /// The star balance on the player's own ID phone, fetched anew as it opens.
+    int starsOnIDFone(std::string_view own) {
+        standIn.clearReceived();
+        const Point feet = placeOf(own);
+        tap(feet.x, feet.y - 50);
+        require(waitUntil([&] { return !standIn.received("usr.gfb").empty(); }, 10));
+        require(waitUntil(
+            [] {
+                const auto card = find<Sprite>("MyIDFone");
+                return card && card->y() == 150 && !textOf("MyIDFone/txt_star").empty();
+            },
+            10));
+        wait(0.5);
+        std::string digits = textOf("MyIDFone/txt_star");
+        std::erase(digits, ',');
+        return std::stoi(digits);
+    }
+
+    /// The stars that the standings give the player, as its row says.
+    static int starsOfRow(std::string_view name) {
+        for (int row = 0; row < 10; ++row) {
+            const std::string entry = "entry" + std::to_string(row);
+            if (sees(entry + "/playerName") && textOf(entry + "/playerName") == name)
+                return std::stoi(textOf(entry + "/totalStarsEarned"));
+        }
+        ADD_FAILURE() << name << " has no row in the standings";
+        return 0;
+    }
+
+    /// Leaves through the exit button, back to the game centre.
+    void leaveShow() {
+        tap("finalResultOkButton");
+        tap("exitShowButton");
+        require(waitFor("_yesButton"));
+        tap("_yesButton");
+        waitInRoom(GlobalConst::ROOM_GAMECENTER);
     }
 
     std::vector<int> posePoints() const {
@@ -43,8 +76,10 @@ protected:
     }
 };
 
-TEST_F(WholeShow, AContestantPosesUntilOutOrTheEnd) {
-    openLobby();
+TEST_F(WholeShow, AContestantPosesUntilOutOrTheEndAndGetsTheStarsOfItsRow) {
+    enterWorld();
+    const int before = starsOnIDFone("mia");
+    openShowLobby();
     require(waitForText("jules"));
     tap("row0/joinButton");
     require(waitFor("exitShowButton", SHOW_PATIENCE));
@@ -77,15 +112,16 @@ TEST_F(WholeShow, AContestantPosesUntilOutOrTheEnd) {
     EXPECT_GE(poses, 4);
     EXPECT_EQ(posePoints().size(), static_cast<std::size_t>(poses));
     EXPECT_THAT(posePoints(), Each(Not(0)));
-    tap("finalResultOkButton");
-    tap("exitShowButton");
-    require(waitFor("_yesButton"));
-    tap("_yesButton");
-    waitInRoom(GlobalConst::ROOM_GAMECENTER);
+    const int earned = starsOfRow("mia");
+    EXPECT_GT(earned, 0);
+    leaveShow();
+    EXPECT_EQ(starsOnIDFone("mia"), before + earned) << "the balance before the show and the stars of mia's row";
 }
 
-TEST_F(WholeShow, AHostStartsChoosesAndJudges) {
-    openLobby();
+TEST_F(WholeShow, AHostStartsChoosesJudgesAndGetsTheStarsOfAJudge) {
+    enterWorld();
+    const int before = starsOnIDFone("mia");
+    openShowLobby();
     tap("hostFashionShow");
     require(waitFor("startButton", SHOW_PATIENCE));
     require(waitUntil([] { return find("startButton")->touchable(); }, SHOW_PATIENCE));
@@ -145,8 +181,10 @@ TEST_F(WholeShow, AHostStartsChoosesAndJudges) {
     EXPECT_EQ(textOf("entry0/playerName"), *named.begin());
     EXPECT_EQ(textOf("entry0/result"), "Winner");
     EXPECT_EQ(textOf("entry1/result"), "Runner Up");
-    EXPECT_TRUE(seesText("Judge Points."));
+    EXPECT_EQ(textOf("judgeText"), "Host mia receives 25 Stars and 10 Judge Points.");
     EXPECT_TRUE(standIn.received("fs.gv.ps").empty());
+    leaveShow();
+    EXPECT_EQ(starsOnIDFone("mia"), before + 25) << "the balance before the show and the judge's stars";
 }
 
 } // namespace

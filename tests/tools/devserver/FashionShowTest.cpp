@@ -1,11 +1,16 @@
 #include "devserver/RoomFloor.h"
+#include "devserver/features/fashionshow/Lineup.h"
 #include "devserver/features/fashionshow/ShowRounds.h"
 #include "support/standin/StandIn.h"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <optional>
+#include <random>
+#include <regex>
 
 namespace vesko::devserver {
 namespace {
@@ -32,7 +37,9 @@ Spot placeOf(const Element& user) {
 /// which no other client knows.
 class Screen {
 public:
-    explicit Screen(StandIn::Player client) : _client(std::move(client)) {}
+    /// `chosen` has the spot to which each player last asked to walk of its own accord.
+    Screen(StandIn::Player client, const std::map<std::string, Spot>& chosen)
+        : _client(std::move(client)), _chosen(chosen) {}
 
     /// Takes in what the client has heard since.
     void update() {
@@ -66,8 +73,6 @@ private:
         } else if (tag == "rm.us.mv") {
             if (const auto avatar = avatars.find(message.attribute("un")); avatar != avatars.end())
                 walk(avatar->first, avatar->second, Spot{message.number("x"), message.number("y")});
-        } else if (tag == "fs.gm.sts" && message.attribute("st") == "WAITING_FOR_THEME") {
-            _started = true;
         } else if (tag == "fs.gt.cfs" && !_host) {
             // The stage is set before the record comes, when nobody is known to be the host.
             for (auto& [name, spot] : avatars) {
@@ -99,15 +104,33 @@ private:
             spot.reset();
     }
 
-    /// While players join, a walk passes nobody: whoever walks across another hides that one for a moment.
+    /// Below 1 where two avatars are not apart, and the smaller the more one covers the other.
+    static double nearness(Spot one, Spot other) {
+        return std::max(std::abs(one.x - other.x) / double{RoomFloor::SPACING_X},
+                        std::abs(one.y - other.y) / double{RoomFloor::SPACING_Y});
+    }
+
+    /// A walk that the show sends passes nobody: whoever walks across another, or onto them, hides that one for a
+    /// moment. One who stands too close to another only walks away. Where a player walks of its own accord is its
+    /// own business.
     void walk(const std::string& name, std::optional<Spot>& spot, Spot to) {
-        if (spot && !_started) {
-            constexpr int STEPS = 20;
-            for (int step = 1; step <= STEPS; ++step) {
-                const Spot on{spot->x + (to.x - spot->x) * step / STEPS, spot->y + (to.y - spot->y) * step / STEPS};
-                for (const auto& [other, there] : avatars) {
-                    if (other != name && there && !RoomFloor::apart(on, *there))
-                        crossings.insert(fmt::format("{} walking past {} at {},{}", name, other, there->x, there->y));
+        const auto chosen = _chosen.find(name);
+        const bool ownAccord = chosen != _chosen.end() && chosen->second.x == to.x && chosen->second.y == to.y;
+        if (spot && !ownAccord) {
+            constexpr int STEPS = 40;
+            for (const auto& [other, there] : avatars) {
+                if (other == name || !there)
+                    continue;
+                double before = nearness(*spot, *there);
+                for (int step = 1; step <= STEPS; ++step) {
+                    const Spot on{spot->x + (to.x - spot->x) * step / STEPS, spot->y + (to.y - spot->y) * step / STEPS};
+                    const double now = nearness(on, *there);
+                    if (now < 1 && now < before) {
+                        crossings.insert(fmt::format("{} walking from {},{} to {},{} past {} at {},{}", name, spot->x,
+                                                     spot->y, to.x, to.y, other, there->x, there->y));
+                        break;
+                    }
+                    before = now;
                 }
             }
         }
@@ -124,10 +147,10 @@ private:
     }
 
     StandIn::Player _client;
+    const std::map<std::string, Spot>& _chosen;
     std::size_t _read = 0;
     std::optional<std::string> _host;
     std::set<std::string> _out;
-    bool _started = false;
 };
 
 /// The show's room on the screens of the clients in it, watched every half second.
@@ -143,7 +166,7 @@ protected:
 
     StandIn::Player client(const std::string& name) {
         const StandIn::Player player = standIn.addPlayer(name, "");
-        screens.emplace_back(player);
+        screens.emplace_back(player, chosen);
         return player;
     }
 
@@ -190,6 +213,7 @@ protected:
     static constexpr double HALF_SECOND = 0.5;
 
     StandIn standIn;
+    std::map<std::string, Spot> chosen;
     std::vector<Screen> screens;
     double now = 0;
     /// The first second at which each was seen.
@@ -276,8 +300,58 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(Seeds, AnyWholeShow, testing::Values(1u, 2u, 3u, 4u));
 
-TEST_P(AnyWholeShow, PutsEveryoneOnASpotOfTheirOwnAndTellsEveryoneWhere) {
-    playThrough();
+TEST_P(AnyWholeShow, PutsEveryoneOnASpotOfTheirOwnWalksNobodyPastAnotherAndTellsEveryoneWhere) {
+    // Leo walks to each pose that his client asks for, within a second, to a spot drawn as his client draws it: the
+    // floor there is free once he stands on it, even where another stood. There can be no room for it only while four
+    // share the front of the stage (with leo between two of the others, one of them cannot get out of the way of every
+    // spot), for one whom his spot pins against an end of the runway, and for those who are out: their lounge lies
+    // less than an avatar's height behind the runway, where it is no wider than two of them.
+    std::mt19937 chance(GetParam());
+    const auto fraction = [&chance] { return std::uniform_real_distribution<double>(0, 1)(chance); };
+    std::size_t posed = 0;
+    std::optional<double> crowdedRunwayEnds;
+    std::size_t struck = 0;
+    playThrough([&] {
+        if (!crowdedRunwayEnds && !leo.heard("fs.wsl").empty())
+            crowdedRunwayEnds = now;
+        const bool out = std::ranges::any_of(leo.heard("fs.tl.ul"), [](const Element& list) {
+            const std::vector<std::string> names = namesIn(list.child("usr"), "id");
+            return std::ranges::find(names, "leo") != names.end();
+        });
+        for (; posed < leo.heard("fs.nw").size(); ++posed) {
+            Spot target{218 + static_cast<int>(std::lround(624 * fraction())),
+                        550 + static_cast<int>(std::lround(60 * fraction()))};
+            if (out)
+                continue;
+            // Every other spot is drawn where another contestant stands.
+            for (const auto& [name, spot] : screens.at(1).avatars) {
+                if (posed % 2 == 1 && name != "leo" && spot && spot->y > 520)
+                    target = {std::clamp(spot->x, 218, 842), std::clamp(spot->y, 550, 610)};
+            }
+            chosen["leo"] = target;
+            leo->request(Element("rm.us.mv").with("x", target.x).with("y", target.y));
+            // He strikes it well enough to stay to the final.
+            leo->request(Element("fs.gv.ps").with("in1", 40));
+            ++struck;
+        }
+    });
+    EXPECT_EQ(struck, 12u) << "leo poses in every round";
+    std::map<std::string, double> poseSpots;
+    const std::regex onPoseSpot(R"(leo at (\d+),\d+ and (\w+) at (\d+),(\d+) on .*)");
+    for (auto seen = crowded.begin(); seen != crowded.end();) {
+        if (std::smatch pair; std::regex_match(seen->first, pair, onPoseSpot)) {
+            const int spot = std::stoi(pair[1]);
+            const int other = std::stoi(pair[3]);
+            const bool pinned = other < spot ? spot - RoomFloor::SPACING_X < 218 : spot + RoomFloor::SPACING_X > 842;
+            const bool inLounge = std::stoi(pair[4]) < 500;
+            if (seen->second > crowdedRunwayEnds && !pinned && !inLounge)
+                poseSpots.insert(*seen);
+            seen = crowded.erase(seen);
+        } else {
+            ++seen;
+        }
+    }
+    EXPECT_THAT(poseSpots, IsEmpty()) << "leo stands on another where his pose was asked, from the second given";
     EXPECT_THAT(crowded, IsEmpty()) << "bodies or name plates over each other, from the second given";
     EXPECT_THAT(untold, IsEmpty()) << "the clients do not know where they stand, from the second given";
     const std::vector<Element> moves = leo.heard("rm.us.mv");
@@ -346,6 +420,58 @@ TEST(ShowStandings, RankByTheRoundInWhichEachWentThenByPointsAndShareAPlaceOnlyW
             ranked.push_back(fmt::format("{} {}", line.name, line.place));
         EXPECT_EQ(ranked, each.ranked);
     }
+}
+
+TEST(ShowLineup, MakesRoomAlongTheRunwayWithoutAnyonePassingAnyone) {
+    struct Case {
+        std::vector<int> at;
+        std::vector<int> wanted;
+        std::vector<int> staying;
+        std::optional<std::vector<int>> places;
+    };
+    const Case cases[] = {
+        // Off each other, the one ahead moving on.
+        {{300, 320}, {300, 320}, {}, std::vector{300, 440}},
+        // Off one who stays, on its own side of it, even when level with it.
+        {{480, 600}, {480, 600}, {500}, std::vector{360, 640}},
+        {{500}, {500}, {500}, std::vector{360}},
+        {{300}, {300}, {300}, std::vector{440}},
+        // Pinned between the end of the runway and one who stays.
+        {{250}, {250}, {300}, std::nullopt},
+        {{700, 800}, {700, 800}, {600}, std::nullopt},
+        // Towards the places wanted, each as near as its side allows.
+        {{220, 640, 780}, {390, 530, 670}, {360}, std::vector{220, 530, 670}},
+        {{220, 780}, {460, 600}, {}, std::vector{460, 600}},
+        {{}, {}, {500}, std::vector<int>{}},
+    };
+    for (const Case& each : cases) {
+        EXPECT_EQ(Lineup::makeRoom(each.at, each.wanted, each.staying, 218, 842, 140), each.places)
+            << fmt::format("{} wanting {} beside {}", fmt::join(each.at, " "), fmt::join(each.wanted, " "),
+                           fmt::join(each.staying, " "));
+    }
+    EXPECT_EQ(Lineup::centred(3, 218, 842, 140), (std::vector{390, 530, 670}));
+    EXPECT_EQ(Lineup::centred(2, 218, 842, 140), (std::vector{460, 600}));
+}
+
+TEST_F(WholeShow, GivesEveryoneTheStarsThatTheStandingsAnnounce) {
+    std::map<std::string, int> expected;
+    for (const std::string name : {"mia", "leo", "ruby", "tomo", "nell"})
+        expected[name] = standIn.server().world().findAccount(name)->stars;
+    playThrough();
+    const Element told = mia.heard("fs.fs.ls.ok").at(0);
+    const Element& judge = told.child("jpts").child("jpt");
+    ASSERT_EQ(judge.attribute("un"), "mia");
+    expected["mia"] += judge.number("ser");
+    for (const Element& line : told.child("fss").children())
+        expected.at(line.attribute("un")) += line.number("stre");
+
+    for (const StandIn::Player& player : {mia, leo}) {
+        player->request(Element("usr.gfb"));
+        run(HALF_SECOND);
+        EXPECT_EQ(player.heard("usr.gfb.ok").back().number("sb"), expected[player->name()]) << player->name();
+    }
+    for (const std::string name : {"ruby", "tomo", "nell"})
+        EXPECT_EQ(standIn.server().world().findAccount(name)->stars, expected[name]) << name;
 }
 
 TEST_F(WholeShow, OffersAThemeForEachButtonOfThePicker) {

@@ -244,12 +244,18 @@ void FashionShow::onArrival(Show& show, Session& session) {
         _shows.setState(show, "READY_TO_START");
 }
 
+void FashionShow::onWalked(Session& session, Spot from) {
+    if (Show* show = _shows.in(session.room))
+        _rounds.walked(*show, session, from, !isCast(*show, session));
+}
+
 void FashionShow::onRoomLeft(Session& session, const std::string& room) {
     Show* show = _shows.in(room);
     if (!show)
         return;
     const std::string name = session.name();
     show->listening.erase(name);
+    show->walks.erase(name);
     if (name == show->host) {
         _shows.close(show->id, "The host has left the show.");
         return;

@@ -23,6 +23,7 @@ public:
 
     void onRoomJoined(Session& session) override;
     void onRoomLeft(Session& session, const std::string& room) override;
+    void onWalked(Session& session, Spot from) override;
     void onSessionEnded(Session& session) override;
     std::optional<Spot> arrivalIn(const RoomInfo& room, const Session& session) override;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devserver/Element.h"
+#include "devserver/Walk.h"
 
 #include <map>
 #include <memory>
@@ -44,6 +45,8 @@ struct Show {
     std::vector<Element> themes;
     std::map<std::string, Score> scores;
     std::map<std::string, int> totals;
+    /// The last walk of each who has walked in the show's room.
+    std::map<std::string, Walk> walks;
 };
 
 } // namespace vesko::devserver

@@ -1,10 +1,14 @@
 #include "devserver/features/fashionshow/ShowRounds.h"
 
 #include "devserver/RoomFloor.h"
+#include "devserver/ScriptedPlayer.h"
 #include "devserver/Server.h"
+#include "devserver/features/fashionshow/Lineup.h"
 #include "devserver/features/fashionshow/OpenShows.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <numeric>
 
 namespace vesko::devserver {
 
@@ -53,6 +57,11 @@ constexpr double WINNER_SPACING = 4;
 constexpr double AFTER_WINNERS = 6;
 constexpr double STANDINGS_DELAY = 2;
 constexpr double GAME_END_DELAY = 4;
+/// A contestant earns a star for so many points of the whole show.
+constexpr int POINTS_A_STAR = 10;
+/// What the host earns for judging a show to its end.
+constexpr int JUDGE_STARS = 25;
+constexpr int JUDGE_POINTS = 10;
 /// The client shows the standings 15 s after the final winners.
 constexpr double FAREWELL = 25;
 
@@ -203,11 +212,11 @@ void ShowRounds::posePhase(Show& show) {
 }
 
 void ShowRounds::scriptedPoses(Show& show) {
+    walkOntoStage(show);
     for (const auto& player : show.scripted) {
         const std::string name = player->name();
         if (name == show.host || !_shows.isPlayingIn(show, name))
             continue;
-        walkOntoStage(show, *player);
         _shows.later(show, _server.random(3, 6), [this, player, name](Show& posing) {
             player->emote(_server.random(0, 3));
             posing.scores[name].poses += _server.random(5, 25);
@@ -257,8 +266,11 @@ void ShowRounds::judgeRound(Show& show) {
     tellWinners(show, std::move(winners));
     _shows.tell(show, Element("fs.tl.ul").wrap("usr", std::move(out)));
     // The clients have put the player somewhere in the lounge; all of them are told one spot, clear of the others.
-    if (Session* leaving = goes.empty() ? nullptr : _server.findPlayer(goes))
+    if (Session* leaving = goes.empty() ? nullptr : _server.findPlayer(goes)) {
         walkWithin(show, *leaving, LOUNGE);
+        // Where in the lounge each client put the player first, nobody knows: only that it is bound there.
+        show.walks.insert_or_assign(goes, Walk{{leaving->x, leaving->y}, {leaving->x, leaving->y}, _server.now()});
+    }
     _shows.later(show, named * WINNER_SPACING + AFTER_WINNERS, [this](Show& next) { beginRound(next); });
 }
 
@@ -278,16 +290,20 @@ void ShowRounds::tellBoard(Show& show, bool roundCounted) {
 
 void ShowRounds::endShow(Show& show) {
     _shows.later(show, STANDINGS_DELAY, [this](Show& ending) {
+        // What the standings announce is given: each contestant's stars, and the host's.
         std::vector<Element> lines;
         for (const Standing& standing : standings(ending)) {
             const int total = standing.points;
+            const int stars = total / POINTS_A_STAR;
+            credit(standing.name, stars);
             Element line("fts");
-            line.with("tsc", total).with("un", standing.name).with("stre", total / 10).with("mpe", total / 20);
+            line.with("tsc", total).with("un", standing.name).with("stre", stars).with("mpe", total / 20);
             line.with("bs", 0).with("ps", standing.place).with("bse", total).with("rbn", 0).with("tps", 0);
             lines.push_back(line);
         }
+        credit(ending.host, JUDGE_STARS);
         Element judge("jpt");
-        judge.with("ser", 25).with("jpe", 10).with("un", ending.host).withFlag("le", false);
+        judge.with("ser", JUDGE_STARS).with("jpe", JUDGE_POINTS).with("un", ending.host).withFlag("le", false);
         _shows.tell(ending, Element("fs.fs.ls.ok").wrap("jpts", judge).wrap("fss", std::move(lines)));
         _shows.later(ending, GAME_END_DELAY, [this](Show& ended) {
             _shows.setState(ended, "GAME_ENDED");
@@ -299,10 +315,18 @@ void ShowRounds::endShow(Show& show) {
     });
 }
 
+void ShowRounds::credit(const std::string& name, int stars) const {
+    if (Account* account = _server.world().findAccount(name))
+        account->stars += stars;
+}
+
 Element ShowRounds::scoreElement(const std::string& name, const Show::Score& score, int place) const {
     Element line("fss");
     line.with("ts", score.theme).with("os", score.originality).with("tsc", score.total).with("un", name);
-    line.with("stre", score.total / 10).with("mpe", score.total / 20).with("sr", score.stars).with("bs", score.poses);
+    line.with("stre", score.total / POINTS_A_STAR)
+        .with("mpe", score.total / 20)
+        .with("sr", score.stars)
+        .with("bs", score.poses);
     line.with("ps", place).with("bse", score.theme).with("mtb", score.multiTheme).with("rsc", score.rarity);
     return line.with("pbs", 0);
 }
@@ -337,8 +361,105 @@ std::vector<std::string> ShowRounds::ranked(const Show& show) const {
     return names;
 }
 
-void ShowRounds::walkOntoStage(Show& show, Session& player) {
-    walkWithin(show, player, RUNWAY);
+void ShowRounds::walkOntoStage(Show& show) {
+    lineUp(show, [](const std::vector<int>& at) {
+        return Lineup::centred(at.size(), RUNWAY.left, RUNWAY.right, RoomFloor::SPACING_X);
+    });
+}
+
+void ShowRounds::walked(Show& show, Session& player, Spot from, bool client) {
+    const auto last = show.walks.find(player.name());
+    const Spot start = last == show.walks.end() ? from : last->second.at(_server.now());
+    show.walks.insert_or_assign(player.name(), Walk{start, {player.x, player.y}, _server.now()});
+    if (client)
+        makeWay(show, player);
+}
+
+void ShowRounds::makeWay(Show& show, const Session& client) {
+    const Spot bound{client.x, client.y};
+    std::vector<ScriptedPlayer*> inTheWay;
+    for (const auto& scripted : show.scripted) {
+        ScriptedPlayer& player = *scripted;
+        if (player.room == show.room && player.name() != show.host && !RoomFloor::apart({player.x, player.y}, bound))
+            inTheWay.push_back(&player);
+    }
+    const auto wherever = [](const std::vector<int>& at) { return at; };
+    const bool linedUp = onRunway(client) && lineUp(show, wherever);
+    for (ScriptedPlayer* player : inTheWay) {
+        // One who is out makes way in the lounge.
+        if (show.eliminated.contains(player->name()))
+            walkClear(show, *player, LOUNGE);
+        else if (!linedUp)
+            walkClear(show, *player, RUNWAY);
+    }
+}
+
+bool ShowRounds::onRunway(const Session& player) {
+    return std::abs(player.y - PLACES_Y) < RoomFloor::SPACING_Y;
+}
+
+bool ShowRounds::lineUp(Show& show, const std::function<std::vector<int>(const std::vector<int>&)>& wanted) {
+    std::vector<ScriptedPlayer*> moving;
+    for (const auto& scripted : show.scripted) {
+        if (scripted->name() != show.host && _shows.isPlayingIn(show, scripted->name()) && onRunway(*scripted))
+            moving.push_back(scripted.get());
+    }
+    std::vector<int> staying;
+    for (const Session* player : _server.playersIn(show.room)) {
+        if (onRunway(*player) && std::ranges::find(moving, player) == moving.end())
+            staying.push_back(player->x);
+    }
+    std::ranges::stable_sort(moving, std::less(), [](const ScriptedPlayer* player) { return player->x; });
+    std::vector<int> from;
+    for (const ScriptedPlayer* player : moving)
+        from.push_back(player->x);
+    const auto places = Lineup::makeRoom(from, wanted(from), staying, RUNWAY.left, RUNWAY.right, RoomFloor::SPACING_X);
+    if (!places)
+        return false;
+    // Those who go left set off from the left, and those who go right from the right, so that each is told to walk
+    // only where the one ahead of it has already left.
+    std::vector<std::size_t> order(moving.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, std::less(), [&](std::size_t one) {
+        const int step = (*places)[one] - from[one];
+        return std::pair{step > 0, step > 0 ? -from[one] : from[one]};
+    });
+    for (const std::size_t one : order) {
+        if ((*places)[one] != from[one])
+            _server.walk(*moving[one], {(*places)[one], moving[one]->y});
+    }
+    return true;
+}
+
+void ShowRounds::walkClear(Show& show, Session& player, const FloorArea& area) {
+    const RoomInfo floor{show.room, player.x, player.y, {area}};
+    const std::vector<Spot> free =
+        RoomFloor(floor).freeWalks(whereNow(show, player), _server.now(), walksBut(show, player));
+    if (!free.empty()) {
+        _server.walk(player, free.front());
+        return;
+    }
+    // With no room for it, as far out of the way as it can.
+    if (const std::optional<Spot> roomiest =
+            RoomFloor(floor).roomiestWalk(whereNow(show, player), _server.now(), walksBut(show, player)))
+        _server.walk(player, *roomiest);
+}
+
+Spot ShowRounds::whereNow(const Show& show, const Session& player) const {
+    const auto walk = show.walks.find(player.name());
+    return walk == show.walks.end() ? Spot{player.x, player.y} : walk->second.at(_server.now());
+}
+
+std::vector<Walk> ShowRounds::walksBut(const Show& show, const Session& player) const {
+    std::vector<Walk> walks;
+    for (const Session* other : _server.playersIn(show.room)) {
+        if (other == &player)
+            continue;
+        const auto walk = show.walks.find(other->name());
+        const Spot stands{other->x, other->y};
+        walks.push_back(walk == show.walks.end() ? Walk{stands, stands, _server.now()} : walk->second);
+    }
+    return walks;
 }
 
 void ShowRounds::walkWithin(Show& show, Session& player, const FloorArea& area) {

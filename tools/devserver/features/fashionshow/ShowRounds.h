@@ -4,6 +4,7 @@
 #include "devserver/WorldData.h"
 #include "devserver/features/fashionshow/Show.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,10 +49,15 @@ public:
     void beginRound(Show& show);
     /// Dressing up follows, once the client has typed the theme out.
     void themeChosen(Show& show, const Element& theme);
-    /// To a spot at the front of the stage, where the client asks for poses, clear of the other contestants and their
-    /// name plates. Everyone in the show's room is told, the player too: in a show, a client walks its own avatar
-    /// where it is told.
-    void walkOntoStage(Show& show, Session& player);
+    /// The scripted contestants to the middle of the front of the stage, where the client asks for poses, side by side
+    /// an avatar's width apart, each keeping its side of every client, so that none walks past another; nobody while
+    /// there is no room for that. From the middle, each has room to make way for a client wherever its pose is asked
+    /// for. Everyone in the show's room is told, the players too: in a show, a client walks its own avatar where it
+    /// is told.
+    void walkOntoStage(Show& show);
+    /// Notes the walk. When a client walks, to a pose of its own or wherever a child taps, the scripted players whom
+    /// it would stand on make way for it.
+    void walked(Show& show, Session& player, Spot from, bool client);
     /// Out of the arrivals' column to the free place of the runway nearest it, so that the next client to join finds
     /// the column free; nowhere while no place is free.
     void stepAside(Show& show, Session& client);
@@ -71,10 +77,29 @@ private:
     void tellWinners(const Show& show, std::vector<Element> winners) const;
     /// To a spot of that area clear of everyone but the host.
     void walkWithin(Show& show, Session& player, const FloorArea& area);
+    /// The scripted contestants on the runway make way for a client who would stand on one of them: side by side, each
+    /// keeping its side of everyone else, as long as the runway has room for that. Otherwise, and in the lounge, each
+    /// one in the way goes to the nearest free spot that it reaches, passing nobody.
+    void makeWay(Show& show, const Session& client);
+    /// Where the clients show the player at this moment.
+    Spot whereNow(const Show& show, const Session& player) const;
+    /// The walks of everyone in the show's room but the player; one who has not walked stands where it arrived.
+    std::vector<Walk> walksBut(const Show& show, const Session& player) const;
+    /// To the nearest spot of that area that it reaches, passing nobody, clear of everyone; with none, to the one that
+    /// is the farthest from them, as long as that is farther than where it is.
+    void walkClear(Show& show, Session& player, const FloorArea& area);
+    /// At the front of the stage, at a depth where nobody in front hides a name plate.
+    static bool onRunway(const Session& player);
+    /// The scripted contestants at the front of the stage, to the places nearest those `wanted` for them, given where
+    /// they stand, in order, that keep them apart and each on its side of everyone else there. False, and nobody
+    /// moves, when there are no such places.
+    bool lineUp(Show& show, const std::function<std::vector<int>(const std::vector<int>&)>& wanted);
     /// The runway's places, an avatar's width apart on either side of the arrivals' column, that are clear of the
     /// others: those nearest the column first.
     static std::vector<Spot> freePlaces(const std::vector<Spot>& others);
 
+    /// To the player's balance, online or not.
+    void credit(const std::string& name, int stars) const;
     Element scoreElement(const std::string& name, const Show::Score& score, int place) const;
     /// By the points of this round.
     std::vector<std::string> ranked(const Show& show) const;
