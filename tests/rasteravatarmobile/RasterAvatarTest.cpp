@@ -86,6 +86,25 @@ TEST_F(RasterAvatarTest, IsSizedAndPlacedAroundItsItemsAndMirroredAboutTheFeet) 
     EXPECT_EQ(pixelOf(*avatar, TOP_X), RED);
 }
 
+TEST_F(RasterAvatarTest, APaddingThatIsNoNumberCountsAsNoneAndLeavesThePictureWhole) {
+    // Added to the size, a side that reads as no number would leave the avatar a picture of no size at all.
+    Files files = configurationFiles();
+    std::string& settings = files.at("itemConfiguration");
+    const auto replace = [&settings](std::string_view side, std::string_view by) {
+        const std::size_t at = settings.find(side);
+        ASSERT_NE(at, std::string::npos);
+        settings.replace(at, side.size(), by);
+    };
+    replace(R"(<prop side="LEFT" value="3"/>)",
+            R"(<prop side="LEFT" value="Infinity"/><prop side="RIGHT" value="wide"/>)");
+    installConfiguration(files);
+
+    const auto avatar = assemble(girl({tee, shoes}));
+    EXPECT_EQ(avatar->safeArea(), (Rect{-8, -40, 16, 56})) << "as without padding on the left and the right";
+    EXPECT_EQ(avatar->bitmap().pixels.opaqueBounds(), (IntRect{0, 1, 16, 4}));
+    EXPECT_EQ(pixelOf(*avatar, TOP_X), RED);
+}
+
 TEST_F(RasterAvatarTest, LoadsWhateverIsWrongWithItsItems) {
     const auto withoutAsset = std::make_shared<UserAsset>();
     withoutAsset->asset = nullptr;

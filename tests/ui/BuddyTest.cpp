@@ -1,9 +1,14 @@
 #include "common/LorvaneConfig.h"
+#include "platform/core/Number.h"
+#include "platform/core/Text.h"
 #include "platform/gpu/Sprite.h"
 #include "support/journey/WorldJourney.h"
 #include "ui/buddy/MobileBuddyListItem.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+
+#include <random>
 
 namespace vesko {
 namespace {
@@ -15,16 +20,12 @@ std::vector<std::string> namesAfterSorting(std::vector<MobileBuddyListItem> list
     MobileBuddyListItem::sort(list);
     std::vector<std::string> names;
     for (const auto& item : list)
-        names.push_back(item.username);
+        names.push_back(item.username());
     return names;
 }
 
 MobileBuddyListItem entry(std::string name, int login, int newBuddy = 0) {
-    MobileBuddyListItem item;
-    item.username = std::move(name);
-    item.login = login;
-    item.newBuddy = newBuddy;
-    return item;
+    return MobileBuddyListItem(std::move(name), login, newBuddy);
 }
 
 TEST(BuddySort, RequestsThenOnlineThenNumbersLargestFirst) {
@@ -37,6 +38,47 @@ TEST(BuddySort, RequestsThenOnlineThenNumbersLargestFirst) {
     EXPECT_THAT(namesAfterSorting(cycle), ElementsAre("9", "8", "8a"));
     EXPECT_THAT(namesAfterSorting({cycle[2], cycle[1], cycle[0]}), ElementsAre("9", "8", "8a"));
     EXPECT_THAT(namesAfterSorting({}), IsEmpty());
+}
+
+TEST(BuddySort, ReadsEachNameOnceAndMovesAChangedEntryWhereSortingAgainWould) {
+    // The order as it was when every comparison read both names again.
+    const auto readEachTime = [](const MobileBuddyListItem& item) {
+        const double number = toNumber(item.username());
+        const bool isNumber = !std::isnan(number);
+        return std::tuple(-item.newBuddy, -item.login, !isNumber, isNumber ? -number : 0.0, toLower(item.username()));
+    };
+    const auto describe = [](const std::vector<MobileBuddyListItem>& list) {
+        std::string text;
+        for (const auto& item : list)
+            text += fmt::format("{}:{}{} ", item.username(), item.login, item.newBuddy);
+        return text;
+    };
+    const std::vector<std::string_view> pieces{"7",   "07",  "1e3", "-2", " 5",     "0x10",   "Infinity", "NaN", "mia",
+                                               "Mia", "zed", "8a",  "",   "\u00C9", "\u00E9", "1.0",      "1",   "-0"};
+    std::mt19937 random(31);
+    const auto pick = [&random](std::size_t count) { return static_cast<std::size_t>(random() % count); };
+    for (int round = 0; round < 400; ++round) {
+        std::vector<MobileBuddyListItem> list;
+        for (std::size_t size = pick(30); list.size() < size;) {
+            std::string name(pieces[pick(pieces.size())]);
+            if (pick(3) == 0)
+                name += pieces[pick(pieces.size())];
+            list.emplace_back(name, static_cast<int>(pick(2)), pick(6) == 0 ? 1 : 0);
+        }
+        std::vector<MobileBuddyListItem> expected = list;
+        std::ranges::stable_sort(expected, {}, readEachTime);
+        MobileBuddyListItem::sort(list);
+        ASSERT_EQ(describe(list), describe(expected)) << "round " << round;
+        for (int notice = 0; notice < 6 && !list.empty(); ++notice) {
+            const std::size_t index = pick(list.size());
+            const int login = static_cast<int>(pick(2));
+            list[index].login = login;
+            expected[index].login = login;
+            MobileBuddyListItem::place(list, index);
+            std::ranges::stable_sort(expected, {}, readEachTime);
+            ASSERT_EQ(describe(list), describe(expected)) << "round " << round << ", notice " << notice;
+        }
+    }
 }
 
 class Buddy : public WorldJourney {

@@ -27,6 +27,7 @@ void readPadding(pugi::xml_node section, BitmapPadding& padding) {
         {"LEFT", &padding.left}, {"TOP", &padding.top}, {"RIGHT", &padding.right}, {"BOTTOM", &padding.bottom}};
     for (const pugi::xml_node prop : section.children("prop")) {
         const double value = toNumber(attribute(prop, "value"));
+        // Added to the picture's size, a side that is no finite number would leave the avatar no picture at all.
         if (const auto* side = findEntry(sides, attribute(prop, "side")))
             **side = std::isfinite(value) ? value : 0;
     }

@@ -84,7 +84,8 @@ void MobileBuddy::onBuddyList(const RecordList<BuddyInfo>& buddies) {
         mBuddyList.emplace_back(buddy.get());
     for (const std::string& name : LorvaneConfig::i().BUDDY_REQUESTED)
         mBuddyList.push_back(MobileBuddyListItem::request(name));
-    sortAndShow();
+    MobileBuddyListItem::sort(mBuddyList);
+    showPage();
 
     mAnswer.stop();
     VeskoEngine::i().hideLoading();
@@ -95,17 +96,22 @@ void MobileBuddy::onBuddyList(const RecordList<BuddyInfo>& buddies) {
 }
 
 void MobileBuddy::onBuddyLoggedIn(const std::shared_ptr<BuddyInfo>& buddy) {
-    if (buddy && buddy->username) {
-        if (const auto entry = find(mBuddyList, *buddy->username))
-            mBuddyList[*entry].login = 1;
-    }
-    sortAndShow();
+    if (buddy && buddy->username)
+        showLogin(*buddy->username, 1);
+    else
+        showPage();
 }
 
 void MobileBuddy::onBuddyLoggedOut(const std::string& username) {
-    if (const auto entry = find(mBuddyList, username))
-        mBuddyList[*entry].login = 0;
-    sortAndShow();
+    showLogin(username, 0);
+}
+
+void MobileBuddy::showLogin(std::string_view username, int login) {
+    if (const auto entry = find(mBuddyList, username)) {
+        mBuddyList[*entry].login = login;
+        MobileBuddyListItem::place(mBuddyList, *entry);
+    }
+    showPage();
 }
 
 void MobileBuddy::onBuddyAccepted(const std::shared_ptr<BuddyInfo>&) {
@@ -115,7 +121,7 @@ void MobileBuddy::onBuddyAccepted(const std::shared_ptr<BuddyInfo>&) {
 void MobileBuddy::onBuddyDeleted(const std::string& username) {
     if (const auto entry = find(mBuddyList, username))
         mBuddyList.erase(mBuddyList.begin() + static_cast<std::ptrdiff_t>(*entry));
-    sortAndShow();
+    showPage();
 }
 
 void MobileBuddy::onIgnoreList(const RecordList<IgnoreInfo>& ignored) {
@@ -129,21 +135,16 @@ void MobileBuddy::onIgnoreList(const RecordList<IgnoreInfo>& ignored) {
 void MobileBuddy::onDeclineBuddy() {
     if (!mSelectedBuddy)
         return;
-    const std::string name = mSelectedBuddy->username;
+    const std::string name = mSelectedBuddy->username();
     if (const auto entry = find(mBuddyList, name))
         mBuddyList.erase(mBuddyList.begin() + static_cast<std::ptrdiff_t>(*entry));
     ArrayUtil::remove(LorvaneConfig::i().BUDDY_REQUESTED, name);
-    sortAndShow();
+    showPage();
 }
 
 void MobileBuddy::onRemoveIgnoreUser(const std::string& username) {
     if (const auto entry = find(mIgnoreList, username))
         mIgnoreList.erase(mIgnoreList.begin() + static_cast<std::ptrdiff_t>(*entry));
-    sortAndShow();
-}
-
-void MobileBuddy::sortAndShow() {
-    MobileBuddyListItem::sort(mBuddyList);
     showPage();
 }
 
@@ -169,11 +170,11 @@ void MobileBuddy::fillCell(int cell, const MobileBuddyListItem& entry) {
     const auto slot = mCells.slot(cell);
     if (!slot)
         return;
-    const auto portrait = mTextures.find(entry.username);
+    const auto portrait = mTextures.find(entry.username());
     showCentred(UtilM::getChild<Sprite>(slot, "mc_img"), portrait == mTextures.end() ? nullptr : portrait->second);
     if (portrait == mTextures.end())
-        mStackItem.emplace(entry.username, cell);
-    setPartText(slot, "txt", entry.username);
+        mStackItem.emplace(entry.username(), cell);
+    setPartText(slot, "txt", entry.username());
     showPart(slot, "mc_new", entry.newBuddy >= 1);
 }
 
@@ -227,13 +228,13 @@ void MobileBuddy::showDetails() {
     showPart(mPanel, "mc_hint", true);
     if (!mSelectedBuddy)
         return;
-    const auto portrait = mTextures.find(mSelectedBuddy->username);
+    const auto portrait = mTextures.find(mSelectedBuddy->username());
     if (portrait == mTextures.end())
         return;
 
     showPart(mPanel, "mc_hint", false);
     showCentred(holder, portrait->second);
-    setPartText(mPanel, "txt_buddy", mSelectedBuddy->username);
+    setPartText(mPanel, "txt_buddy", mSelectedBuddy->username());
     showPart(mPanel, "mc_buddy", true);
     showPart(mPanel, "txt_buddy", true);
     const bool request = !onIgnoreTab() && mSelectedBuddy->newBuddy >= 1;
@@ -252,14 +253,14 @@ void MobileBuddy::onButton(Event& event) {
         showPage();
     } else if (button == ACCEPT && mSelectedBuddy) {
         if (client)
-            client->requestAcceptBuddy(mSelectedBuddy->username);
+            client->requestAcceptBuddy(mSelectedBuddy->username());
         clearSelection();
     } else if (button == DECLINE && mSelectedBuddy) {
         // A declined request is only forgotten: the server is not told.
         onDeclineBuddy();
         clearSelection();
     } else if (button == REMOVE && mSelectedBuddy) {
-        const std::string name = mSelectedBuddy->username;
+        const std::string name = mSelectedBuddy->username();
         if (client && onIgnoreTab())
             client->requestRemoveIgnoreUser(name);
         else if (client)

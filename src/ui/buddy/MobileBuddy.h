@@ -43,7 +43,8 @@ private:
     void continueWhenBuilt();
     void listen();
 
-    void sortAndShow();
+    /// The entry of that name, if any, is online or not, and takes its place in the order.
+    void showLogin(std::string_view username, int login);
     void showPage();
     void fillCell(int cell, const MobileBuddyListItem& entry);
     void requestPortrait(const std::string& username);
@@ -67,6 +68,7 @@ private:
     std::optional<MobileBuddyListItem> mSelectedBuddy;
     Pager mPager{PAGE_SIZE};
     SlotGrid mCells{this};
+    /// Always in order: sorted as it comes, and each change keeps it so, which a removal always does.
     std::vector<MobileBuddyListItem> mBuddyList;
     std::vector<MobileBuddyListItem> mIgnoreList;
     std::map<std::string, std::shared_ptr<Texture>, std::less<>> mTextures;

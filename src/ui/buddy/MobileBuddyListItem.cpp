@@ -7,45 +7,39 @@
 
 #include <algorithm>
 #include <cmath>
-#include <tuple>
 
 namespace vesko {
 
-namespace {
-
-/// In ascending order of this, the larger flags and numbers come first, names that read as numbers go before the
-/// others, and those keep to the alphabet.
-auto sortKey(const MobileBuddyListItem& item) {
-    const double number = toNumber(item.username);
-    const bool isNumber = !std::isnan(number);
-    return std::tuple(-item.newBuddy, -item.login, !isNumber, isNumber ? -number : 0.0, toLower(item.username));
+MobileBuddyListItem::MobileBuddyListItem(std::string username, int login, int newBuddy)
+    : login(login), newBuddy(newBuddy), _username(std::move(username)), _alphabetical(toLower(_username)) {
+    if (const double number = toNumber(_username); !std::isnan(number)) {
+        _isNoNumber = false;
+        _largerFirst = -number;
+    }
 }
 
-} // namespace
-
-MobileBuddyListItem::MobileBuddyListItem(const BuddyInfo* buddy) {
-    if (!buddy)
-        return;
-    username = buddy->username.value_or("");
-    login = buddy->loggedIn ? 1 : 0;
-}
+MobileBuddyListItem::MobileBuddyListItem(const BuddyInfo* buddy)
+    : MobileBuddyListItem(buddy ? buddy->username.value_or("") : "", buddy && buddy->loggedIn ? 1 : 0) {}
 
 MobileBuddyListItem MobileBuddyListItem::request(std::string username) {
-    MobileBuddyListItem item;
-    item.username = std::move(username);
-    item.login = 1;
-    item.newBuddy = 1;
-    return item;
+    return MobileBuddyListItem(std::move(username), 1, 1);
 }
 
 MobileBuddyListItem MobileBuddyListItem::ignored(const IgnoreInfo& ignored) {
-    MobileBuddyListItem item;
-    item.username = ignored.username.value_or("");
-    return item;
+    return MobileBuddyListItem(ignored.username.value_or(""));
 }
 
 void MobileBuddyListItem::sort(std::vector<MobileBuddyListItem>& list) {
-    std::ranges::stable_sort(list, {}, sortKey);
+    std::ranges::stable_sort(list, {}, &MobileBuddyListItem::sortKey);
+}
+
+void MobileBuddyListItem::place(std::vector<MobileBuddyListItem>& list, std::size_t index) {
+    const auto from = list.begin() + static_cast<std::ptrdiff_t>(index);
+    MobileBuddyListItem entry = std::move(*from);
+    list.erase(from);
+    // The others keep their order. A stable sort puts the entry among its equals where it stood before.
+    const auto [first, last] = std::ranges::equal_range(list, entry.sortKey(), {}, &MobileBuddyListItem::sortKey);
+    list.insert(std::clamp(list.begin() + static_cast<std::ptrdiff_t>(index), first, last), std::move(entry));
 }
 
 } // namespace vesko

@@ -1,4 +1,5 @@
 #include "client/entity/User.h"
+#include "client/net/LorvaneClient.h"
 #include "module/Screens.h"
 #include "module/world/WorldLayer.h"
 #include "platform/core/FrameClock.h"
@@ -186,6 +187,64 @@ TEST_F(Walking, MovesThatComeTogetherWalkEachAvatarOnceTowardsTheLast) {
     wait(3);
     EXPECT_EQ(placeOf("pip"), screens::worldLayer()->walkEnd(from, {300, 100})) << "as far as the floor goes";
     EXPECT_EQ(walks, 1);
+}
+
+TEST_F(Walking, AMoveThatWaitsForTheFrameIsDroppedOnlyWhenItsAvatarWentOrWasWalkedMeanwhile) {
+    using Element = StandIn::Element;
+    // In the same turn as the move from the server: the show walks a player at once, or the player leaves the room.
+    std::string walkedAtOnce;
+    std::string leavingAfter;
+    Object listener;
+    engine().client()->addListener(ClientEvent::ROOM_USER_MOVED, &listener,
+                                   [&](const std::string& userId, const std::string&, int, int) {
+                                       if (userId == walkedAtOnce)
+                                           screens::world()->setAvatarTargetPosition(500, 640, userId);
+                                       if (userId == leavingAfter)
+                                           engine().joinRoom(GlobalConst::ROOM_SHOP);
+                                   });
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> meanwhile;
+        bool walks;
+        /// Where the avatar shown under that name stands once it has walked.
+        std::optional<Point> endsAt;
+    };
+    const std::vector<Case> cases{
+        {"left", [&](const std::string& name) { standIn.push(Element("rm.lf.usr").with("id", name).with("rn", "")); },
+         false},
+        {"came back as a new avatar",
+         [&](const std::string& name) {
+             const Element look = standIn.server().findPlayer(name)->toElement();
+             standIn.push(Element("ava.up").with("ri", GlobalConst::ROOM_GAMECENTER).wrap("usr", look));
+         },
+         false},
+        {"walked at once", [&](const std::string& name) { walkedAtOnce = name; }, true, Point{500, 640}},
+        // Only the player stops for another room: a move already heard is walked, as it would be at once.
+        {"heard as the player leaves",
+         [&](const std::string& name) {
+             // Until the answer, the room and everyone in it stay.
+             standIn.ignore("rm.jn");
+             leavingAfter = name;
+         },
+         true},
+    };
+    const std::vector<std::string> names{"pip", "ann", "bob", "cat"};
+    for (std::size_t index = 0; index < cases.size(); ++index) {
+        const Case& each = cases[index];
+        const std::string& name = names.at(index);
+        meet(name, {700, 600});
+        const auto before = avatarOf(name);
+        standIn.push(Element("rm.us.mv").with("un", name).with("rn", "").with("x", 300).with("y", 650));
+        each.meanwhile(name);
+        wait(FrameClock::FRAME);
+        EXPECT_FALSE(before != avatarOf(name) && frameClock().isTweening(before.get())) << each.name;
+        const auto now = avatarOf(name);
+        EXPECT_EQ(now && frameClock().isTweening(now.get()), each.walks) << each.name;
+        if (each.endsAt) {
+            wait(3);
+            EXPECT_EQ(placeOf(name), *each.endsAt) << each.name;
+        }
+    }
 }
 
 TEST_F(Walking, WhoeverStandsLowerIsDrawnInFront) {

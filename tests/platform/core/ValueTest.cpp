@@ -95,5 +95,30 @@ TEST(Geometry, TransformsApplyInOrderAndInvert) {
     EXPECT_FALSE(Matrix::scaling(0, 1).inverse());
 }
 
+TEST(Geometry, PixelsAroundAndInsideARectangleRoundEachEdgeOutwardOrInward) {
+    struct Case {
+        const char* name;
+        Rect area;
+        IntRect around;
+        IntRect inside;
+    };
+    constexpr int FAR = 1 << 28;
+    const std::vector<Case> cases{
+        {"whole pixels", {2, 3, 4, 5}, {2, 3, 4, 5}, {2, 3, 4, 5}},
+        {"halves", {0.5, 0.5, 2, 2}, {0, 0, 3, 3}, {1, 1, 1, 1}},
+        {"left of and above the origin", {-1.5, -2.25, 3, 1}, {-2, -3, 4, 2}, {-1, -2, 2, 0}},
+        {"uneven edges", {0.75, 1.25, 2.5, 1.5}, {0, 1, 4, 2}, {1, 2, 2, 0}},
+        {"within one pixel", {3.2, 3.2, 0.6, 0.6}, {3, 3, 1, 1}, {4, 4, -1, -1}},
+        {"far beyond any screen",
+         {-1e300, -5.5, 2e300, 1e300},
+         {-FAR, -6, 2 * FAR, FAR + 6},
+         {-FAR, -5, 2 * FAR, FAR + 5}},
+    };
+    for (const Case& each : cases) {
+        EXPECT_EQ(enclosingPixels(each.area), each.around) << each.name;
+        EXPECT_EQ(enclosedPixels(each.area), each.inside) << each.name;
+    }
+}
+
 } // namespace
 } // namespace vesko

@@ -420,6 +420,16 @@ TEST_F(Rendering, AChangeUnderOpaquePixelsDrawnAfterItIsNotDrawnAndTheFrameStays
              image->setScale(1.5);
          },
          true},
+        {"stretched, with a clear texel beside the last that the wheel's box shows",
+         [&] {
+             const IntRect box = nextTurn();
+             Bitmap pixels(200, 200, 0xFFFFFFEE);
+             pixels.fillRect({61, 0, 1, 200}, 0);
+             // The box's last column samples three quarters of texel 60 and a quarter of texel 61.
+             const auto image = show(Texture::fromBitmap(pixels), box.right() - 0.5 - 1.5 * 60.75, box.y - 100);
+             image->setScale(1.5);
+         },
+         true},
         {"made translucent after it was asked about",
          [&] {
              const auto texture = Texture::fromBitmap(panelPixels);

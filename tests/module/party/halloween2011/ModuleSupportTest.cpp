@@ -131,6 +131,51 @@ TEST_F(ModuleSupport, TheProxyTakesListenersOffAndPutsThemBack) {
     EXPECT_EQ(clicks(), 0);
 }
 
+TEST_F(ModuleSupport, ChildrenAreRemovedByTheClassThatTheirOwnDerivesFromDirectly) {
+    const auto symbol = [](std::shared_ptr<vg::DisplayObject> object, std::string_view className) {
+        object->setClassName(className);
+        return object;
+    };
+    const std::vector<std::pair<std::string, std::shared_ptr<vg::DisplayObject>>> children{
+        {"sprite", std::make_shared<vg::Sprite>()},
+        {"clip", std::make_shared<vg::Clip>()},
+        {"clip symbol", symbol(std::make_shared<vg::Clip>(), "ReactMc")},
+        {"sprite symbol", symbol(std::make_shared<vg::Sprite>(), "Panel")},
+        {"drawing", std::make_shared<vg::Drawing>()},
+        {"module", std::make_shared<Module>(2)},
+    };
+    struct Case {
+        std::string_view className;
+        std::vector<std::string> left;
+    };
+    const std::vector<Case> cases{
+        {"vesko::vg::Sprite", {"sprite", "clip symbol", "drawing", "module"}},
+        {"vesko::vg::Clip", {"sprite", "clip", "sprite symbol", "drawing"}},
+        {"vesko::vg::Container", {"clip", "clip symbol", "sprite symbol", "drawing", "module"}},
+        {"vesko::vg::DisplayObject", {"sprite", "clip", "clip symbol", "sprite symbol", "module"}},
+        {"ReactMc", {"sprite", "clip", "clip symbol", "sprite symbol", "drawing", "module"}},
+        {"Sprite", {"sprite", "clip", "clip symbol", "sprite symbol", "drawing", "module"}},
+    };
+    for (const Case& each : cases) {
+        vg::Sprite container;
+        for (const auto& [name, child] : children) {
+            child->setName(name);
+            container.addChild(child);
+        }
+        Util::safeRemoveAllChildrenOfType(container, each.className);
+        std::vector<std::string> left;
+        for (const auto& child : container.children())
+            left.push_back(child->name());
+        EXPECT_EQ(left, each.left) << each.className;
+    }
+
+    vg::Sprite matching;
+    for (int child = 0; child < 3; ++child)
+        matching.addChild(child == 1 ? symbol(std::make_shared<vg::Sprite>(), "Panel") : std::make_shared<vg::Clip>());
+    Util::safeRemoveAllChildrenOfType(matching, "vesko::vg::Sprite");
+    EXPECT_EQ(matching.numChildren(), 0);
+}
+
 TEST_F(ModuleSupport, AWebModuleStepsRoundItsLabels) {
     Module module(30);
     EXPECT_EQ(module.nextKeyFrame(), -1);

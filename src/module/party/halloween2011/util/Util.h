@@ -62,13 +62,9 @@ inline void safeRemoveAll(vg::Container* container) {
 inline void safeRemoveAll(const std::vector<ObjectPtr>& objects) {
     safeRemoveAllFromArray(objects);
 }
-template <class Base>
-void safeRemoveAllChildrenOfType(vg::Container& container) {
-    for (const ObjectPtr& child : std::vector(container.children())) {
-        if (dynamic_cast<Base*>(child.get()))
-            container.removeChild(child.get());
-    }
-}
+/// Takes off the children whose class derives directly from the class of that qualified name: not those of that very
+/// class, nor those of classes further down.
+void safeRemoveAllChildrenOfType(vg::Container& container, std::string_view className);
 
 bool isChildOf(const vg::DisplayObject& object, const vg::Container& container);
 bool isChildOrSelfOf(const vg::DisplayObject& object, const vg::DisplayObject& other);

@@ -1,5 +1,6 @@
 #include "module/party/halloween2011/util/Util.h"
 
+#include "module/party/halloween2011/ModuleClasses.h"
 #include "module/party/halloween2011/util/DisplayObjectButtonModeController.h"
 #include "module/party/halloween2011/util/ModuleArt.h"
 #include "platform/core/Services.h"
@@ -131,6 +132,13 @@ ObjectPtr safeRemove(ObjectPtr object) {
 void safeRemoveAllChildren(vg::Container* container) {
     if (container)
         container->removeChildren();
+}
+
+void safeRemoveAllChildrenOfType(vg::Container& container, std::string_view className) {
+    for (const ObjectPtr& child : std::vector(container.children())) {
+        if (const auto classes = classNamesOf(*child); classes && classes->base == className)
+            container.removeChild(child.get());
+    }
 }
 
 void safeRemoveAllFromArray(const std::vector<ObjectPtr>& objects) {
