@@ -1,6 +1,7 @@
 #include "common/util/MathUtil.h"
 #include "devserver/Options.h"
 #include "devserver/WorldData.h"
+#include "devserver/features/fashionshow/ShowRounds.h"
 #include "display/DisplayConverter.h"
 #include "display/Symbols.h"
 #include "module/world/RoomArt.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <string>
 #include <vector>
 
 // Props may hide an avatar's legs and body, never its head or its name plate: for every spot of every room's floor,
@@ -124,6 +126,16 @@ int piecesOf(const Bitmap& floor) {
     return pieces;
 }
 
+/// The floor of a room as the client reads it.
+Bitmap floorOf(const RoomArt& art) {
+    const auto symbol = makeSymbol<vg::Container>(art.symbol);
+    return DisplayConverter::generateBitmapFromNativeSprite(*symbol->childByName("eventLayer"));
+}
+
+bool isFloor(const Bitmap& floor, int x, int y) {
+    return x >= 0 && y >= 0 && x < floor.width() && y < floor.height() && floor.alphaAt(x, y) > 0;
+}
+
 class RoomSight : public AppTest {};
 
 TEST_F(RoomSight, NoPropCoversTheHeadOrTheNamePlateOfAnyoneOnTheFloor) {
@@ -189,11 +201,8 @@ TEST_F(RoomSight, TheStandInPutsPlayersOnlyOnTheFloor) {
             continue;
         SCOPED_TRACE(name);
         ++rooms;
-        const auto symbol = makeSymbol<vg::Container>(art->symbol);
-        const Bitmap floor = DisplayConverter::generateBitmapFromNativeSprite(*symbol->childByName("eventLayer"));
-        const auto onFloor = [&floor](int x, int y) {
-            return x >= 0 && y >= 0 && x < floor.width() && y < floor.height() && floor.alphaAt(x, y) > 0;
-        };
+        const Bitmap floor = floorOf(*art);
+        const auto onFloor = [&floor](int x, int y) { return isFloor(floor, x, y); };
         EXPECT_TRUE(onFloor(room.x, room.y)) << "the entry at " << room.x << ", " << room.y;
         for (const devserver::FloorArea& area : room.floor) {
             for (int y = area.top; y <= area.bottom; y += std::max(1, std::min(GRID, area.bottom - y)))
@@ -220,8 +229,7 @@ TEST_F(RoomSight, FromWhereAClientArrivesAWalkToEitherSideGoesSomeWay) {
             continue;
         SCOPED_TRACE(name);
         ++columns;
-        const auto symbol = makeSymbol<vg::Container>(art->symbol);
-        const Bitmap floor = DisplayConverter::generateBitmapFromNativeSprite(*symbol->childByName("eventLayer"));
+        const Bitmap floor = floorOf(*art);
         for (const int depth : {column->top, column->bottom}) {
             const Point from{static_cast<double>(room.x), static_cast<double>(depth)};
             const double across = depth == column->top ? REACH / 2 : -REACH / 2;
@@ -234,6 +242,93 @@ TEST_F(RoomSight, FromWhereAClientArrivesAWalkToEitherSideGoesSomeWay) {
         }
     }
     EXPECT_GE(columns, 2);
+}
+
+TEST_F(RoomSight, FromWhereClientsArriveEveryPartOfTheFloorIsThreeWalksAway) {
+    // A child taps where it wants to go, and taps again from wherever the walk ended. A prop that walls the floor off,
+    // or a gap between two props that only a careful tap gets through, leaves the rest of the room out of reach.
+    constexpr int MOST_WALKS = 3;
+    /// Between the spots of the floor that a walk must reach.
+    constexpr int GRID = 8;
+    /// Around a spot where a walk may turn, so that a passage narrower than twice this takes a careful aim. Such spots
+    /// are taken from a coarser grid, which keeps the count of walks down.
+    constexpr int CLEARANCE = 16;
+    const devserver::WorldData world(devserver::Options().dataFile);
+    std::vector<devserver::RoomInfo> rooms;
+    for (const auto& [name, room] : world.rooms)
+        rooms.push_back(room);
+    const std::string show = "Raz Uruvo Vodider Iviv 1";
+    // The show puts the host on the platform and those who are out in the lounge, each a floor of its own.
+    rooms.push_back({show, 0, 0, devserver::ShowRounds::places()});
+    int checked = 0;
+    for (const devserver::RoomInfo& room : rooms) {
+        const auto art = RoomArt::of(room.name);
+        if (!art)
+            continue;
+        SCOPED_TRACE(room.name);
+        ++checked;
+        const Bitmap floor = floorOf(*art);
+        const auto onFloor = [&floor](int x, int y) { return isFloor(floor, x, y); };
+
+        // Where a client is put: in the entry's column, or in the show wherever the show takes its players.
+        std::vector<Point> stood;
+        for (const devserver::FloorArea& area : room.floor) {
+            if (room.name != show && (area.left != room.x || area.right != room.x))
+                continue;
+            for (const int x : {area.left, area.right})
+                for (const int y : {area.top, area.bottom})
+                    stood.push_back({static_cast<double>(x), static_cast<double>(y)});
+        }
+        ASSERT_FALSE(stood.empty());
+
+        struct Target {
+            Point at;
+            bool roomy;
+            bool reached = false;
+        };
+        std::vector<Target> targets;
+        for (int y = GRID / 2; y < floor.height(); y += GRID) {
+            for (int x = GRID / 2; x < floor.width(); x += GRID) {
+                if (!onFloor(x, y))
+                    continue;
+                bool roomy = x % CLEARANCE == GRID / 2 && y % CLEARANCE == GRID / 2;
+                for (const int dx : {-CLEARANCE, 0, CLEARANCE})
+                    for (const int dy : {-CLEARANCE, 0, CLEARANCE})
+                        roomy = roomy && onFloor(x + dx, y + dy);
+                targets.push_back({{static_cast<double>(x), static_cast<double>(y)}, roomy});
+            }
+        }
+        ASSERT_GT(targets.size(), 100u);
+
+        for (int walk = 1; walk <= MOST_WALKS; ++walk) {
+            std::vector<Point> ends;
+            for (Target& target : targets) {
+                if (target.reached)
+                    continue;
+                // The nearest first, which are the likeliest to see the spot.
+                std::ranges::sort(stood, {}, [&target](Point from) { return distance(from, target.at); });
+                for (const Point from : stood) {
+                    const MathUtil::BitmapWalk way =
+                        MathUtil::walkOverBitmap(from.x, from.y, target.at.x, target.at.y, floor);
+                    if (!way.stopped) {
+                        target.reached = true;
+                        if (target.roomy)
+                            ends.push_back(way.end);
+                        break;
+                    }
+                }
+            }
+            stood.insert(stood.end(), ends.begin(), ends.end());
+        }
+        std::string unreached;
+        int missed = 0;
+        for (const Target& target : targets) {
+            if (!target.reached && missed++ < 8)
+                unreached += fmt::format(" ({}, {})", target.at.x, target.at.y);
+        }
+        EXPECT_EQ(missed, 0) << "of " << targets.size() << " spots of the floor, among them" << unreached;
+    }
+    EXPECT_EQ(checked, 3);
 }
 
 } // namespace

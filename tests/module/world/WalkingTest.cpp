@@ -1,5 +1,8 @@
 #include "client/entity/User.h"
 #include "client/net/LorvaneClient.h"
+#include "common/GlobalConst.h"
+#include "common/LorvaneConfig.h"
+#include "common/util/MathUtil.h"
 #include "module/Screens.h"
 #include "module/world/WorldLayer.h"
 #include "platform/core/FrameClock.h"
@@ -10,6 +13,8 @@
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+
+#include <optional>
 
 namespace vesko {
 namespace {
@@ -104,6 +109,56 @@ TEST_F(Walking, TheRoomScrollsInStepsAndTouchesFollowIt) {
     wait(5);
     EXPECT_THAT(takeMoves(), ElementsAre("406,600"));
     EXPECT_EQ(scrollX(), 0);
+}
+
+TEST_F(Walking, AChildWalksToEitherEndOfEveryWideRoomAndTheViewGoesAlong) {
+    // Each tap goes to the farthest spot on the screen, that way, that a straight walk over the floor reaches from
+    // where the avatar stands: a room whose props wall the floor off keeps the child, and the view, on one side.
+    constexpr int GRID = 8;
+    /// Below it, a tap may land on the controls.
+    constexpr int LOWEST_TAP = 650;
+    constexpr int MOST_TAPS = 8;
+    /// A walk this short gets nowhere.
+    constexpr double STUCK = 4 * GRID;
+    /// Pixels a second, and the seconds of a step of the view.
+    constexpr double WALK_SPEED = 230;
+    constexpr double SCROLLING = 2;
+    for (const auto& [room, picture] :
+         {std::pair{GlobalConst::ROOM_GAMECENTER, "game-centre"}, {GlobalConst::ROOM_SHOP, "uptown"}}) {
+        SCOPED_TRACE(room);
+        if (room != GlobalConst::ROOM_GAMECENTER)
+            goTo(room);
+        const WorldLayer& layer = *screens::worldLayer();
+        const Bitmap& floor = *layer.moveBounds();
+        for (const int way : {1, -1}) {
+            const double end = way > 0 ? layer.totalWidth() - LorvaneConfig::SCREEN_WIDTH : 0;
+            for (int taps = 0; taps < MOST_TAPS && scrollX() != end; ++taps) {
+                const Point from = placeOf("mia");
+                // Where no tap gets much farther that way, as behind a prop, the child steps out to the front first.
+                std::optional<Point> farthest;
+                std::optional<Point> frontmost;
+                for (int y = GRID; y <= std::min(LOWEST_TAP, floor.height()); y += GRID) {
+                    for (int x = 0; x < LorvaneConfig::SCREEN_WIDTH; x += GRID) {
+                        const Point to{x + scrollX(), static_cast<double>(y)};
+                        if (MathUtil::walkOverBitmap(from.x, from.y, to.x, to.y, floor).stopped)
+                            continue;
+                        if (!farthest || (to.x - farthest->x) * way > 0)
+                            farthest = to;
+                        if (!frontmost || to.y > frontmost->y ||
+                            (to.y == frontmost->y && (to.x - frontmost->x) * way > 0))
+                            frontmost = to;
+                    }
+                }
+                if (farthest && (farthest->x - from.x) * way < STUCK)
+                    farthest = frontmost;
+                ASSERT_TRUE(farthest) << "from " << from.x << ", " << from.y;
+                tap(farthest->x - scrollX(), farthest->y);
+                wait(distance(from, *farthest) / WALK_SPEED + SCROLLING);
+            }
+            EXPECT_EQ(scrollX(), end) << "the avatar got to " << placeOf("mia").x << ", " << placeOf("mia").y;
+            shot(fmt::format("{}-walked-{}", picture, way > 0 ? "right" : "left"));
+        }
+    }
 }
 
 TEST_F(Walking, TheWindowStaysInsideTheRoom) {

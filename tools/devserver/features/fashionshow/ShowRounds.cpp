@@ -71,6 +71,10 @@ RoomInfo ShowRounds::stage(const std::string& room) {
     return RoomInfo{room, ENTRY.x, ENTRY.y, {ARRIVALS, RUNWAY}};
 }
 
+std::vector<FloorArea> ShowRounds::places() {
+    return {{PLATFORM.x, PLATFORM.y, PLATFORM.x, PLATFORM.y}, LOUNGE, ARRIVALS, RUNWAY};
+}
+
 void ShowRounds::rank(std::vector<Standing>& standings) {
     const auto standing = [](const Standing& line) { return std::pair{line.lastRound, line.points}; };
     std::ranges::stable_sort(standings, std::greater(), standing);

@@ -34,6 +34,9 @@ public:
 
     /// The room of a show: its runway, and the column of it where clients arrive, which the entry lies in.
     static RoomInfo stage(const std::string& room);
+    /// Every part of the room where the show puts anybody: the host's platform, the lounge of those who are out, the
+    /// arrivals' column and the runway.
+    static std::vector<FloorArea> places();
     /// Those who stayed longer come before those who went earlier, and among those who went in the same round, those
     /// with more points; otherwise they keep their order. Each takes the place after the one before, unless both went
     /// in the same round with the same points: then they share it.
