@@ -3,14 +3,18 @@
 #include "devserver/WorldData.h"
 #include "devserver/features/fashionshow/ShowRounds.h"
 #include "display/DisplayConverter.h"
+#include "display/EmbeddedFonts.h"
 #include "display/Symbols.h"
 #include "module/world/RoomArt.h"
 #include "platform/bitmap/Bitmap.h"
+#include "platform/gpu/Sprite.h"
 #include "platform/vg/Container.h"
-#include "support/AppTest.h"
+#include "rasteravatarmobile/avatar/NamePlate.h"
+#include "support/StageTest.h"
 
 #include <algorithm>
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,8 +34,10 @@ constexpr Box HEAD{-30, -118, 30, -60};
 constexpr Box NAME_PLATE{-28, 12, 28, 28};
 constexpr Box LEGS{-16, -40, 16, -4};
 
-/// The share of a part that props may cover and the part still be seen.
+/// The share of a part that props may cover and the part still be seen. A name is read letter by letter, and a leg
+/// across one of them makes another name of it: no prop in front touches the letters at all.
 constexpr int MOST_COVERED_PERCENT = 25;
+constexpr int MOST_LETTERS_COVERED = 0;
 
 constexpr int ROOM_WIDTH = 2048;
 constexpr int ROOM_HEIGHT = 768;
@@ -56,13 +62,15 @@ public:
     }
 
     /// The share of a part of an avatar standing at (x, y) that is covered, in percent.
-    int percentOf(const Box& part, int x, int y) const {
+    int percentOf(const Box& part, int x, int y) const { return coveredOf(part, x, y) * 100 / part.area(); }
+
+    /// How many pixels of a part of an avatar standing at (x, y) are covered.
+    int coveredOf(const Box& part, int x, int y) const {
         const int left = std::clamp(x + part.left, 0, ROOM_WIDTH);
         const int right = std::clamp(x + part.right, 0, ROOM_WIDTH);
         const int top = std::clamp(y + part.top, 0, ROOM_HEIGHT);
         const int bottom = std::clamp(y + part.bottom, 0, ROOM_HEIGHT);
-        const int covered = sum(right, bottom) - sum(left, bottom) - sum(right, top) + sum(left, top);
-        return covered * 100 / part.area();
+        return sum(right, bottom) - sum(left, bottom) - sum(right, top) + sum(left, top);
     }
 
 private:
@@ -136,7 +144,40 @@ bool isFloor(const Bitmap& floor, int x, int y) {
     return x >= 0 && y >= 0 && x < floor.width() && y < floor.height() && floor.alphaAt(x, y) > 0;
 }
 
-class RoomSight : public AppTest {};
+class RoomSight : public StageTest {
+protected:
+    /// Where the letters of a name lie, from the feet, drawn with their outline as the client draws them: around the
+    /// names of the stand-in's players that fit on the plate's patch.
+    static Box lettersOfNames() {
+        registerEmbeddedFont("ArialBMF");
+        constexpr int FEET_X = 300;
+        constexpr int FEET_Y = 100;
+        const IntRect around{0, 0, 2 * FEET_X, 2 * FEET_Y};
+        const auto drawn = [&around](std::string_view name, bool patch) {
+            const auto avatar = stage().addNew<Sprite>();
+            avatar->setPosition(FEET_X, FEET_Y);
+            NamePlate plate;
+            plate.show(*avatar, name);
+            plate.setShadowVisible(patch);
+            plate.setLabelVisible(!patch);
+            const IntRect ink = inkedArea(picture(), around);
+            stage().removeChild(avatar);
+            return ink;
+        };
+        const IntRect patch = drawn("", true);
+        std::optional<IntRect> letters;
+        for (const auto& [name, account] : devserver::WorldData(devserver::Options().dataFile).accounts) {
+            const IntRect ink = drawn(name, false);
+            if (ink.width > patch.width)
+                continue;
+            letters = letters ? letters->united(ink) : ink;
+        }
+        EXPECT_TRUE(letters);
+        return letters ? Box{letters->x - FEET_X, letters->y - FEET_Y, letters->right() - FEET_X,
+                             letters->bottom() - FEET_Y}
+                       : NAME_PLATE;
+    }
+};
 
 TEST_F(RoomSight, NoPropCoversTheHeadOrTheNamePlateOfAnyoneOnTheFloor) {
     const struct {
@@ -149,6 +190,7 @@ TEST_F(RoomSight, NoPropCoversTheHeadOrTheNamePlateOfAnyoneOnTheFloor) {
         // The judge's floor, the lounge and the catwalk.
         {"Raz Uruvo Vodider Iviv 1", 3, false},
     };
+    const Box letters = lettersOfNames();
     for (const auto& [room, floors, hasCover] : cases) {
         SCOPED_TRACE(room);
         const auto art = makeSymbol<vg::Container>(RoomArt::of(room)->symbol);
@@ -162,7 +204,8 @@ TEST_F(RoomSight, NoPropCoversTheHeadOrTheNamePlateOfAnyoneOnTheFloor) {
         int spots = 0;
         int hidden = 0;
         int legsHidden = 0;
-        std::string firstHidden;
+        int named = 0;
+        std::string someHidden;
         // From the front backwards, so that a prop joins what is in front as soon as the spot lies behind it. A prop
         // at the depth of the feet may be drawn either way, and is taken to be in front.
         for (int y = floor.height() - 1; y >= 0; --y) {
@@ -174,15 +217,19 @@ TEST_F(RoomSight, NoPropCoversTheHeadOrTheNamePlateOfAnyoneOnTheFloor) {
                 ++spots;
                 const int head = inFront.percentOf(HEAD, x, y);
                 const int plate = inFront.percentOf(NAME_PLATE, x, y);
-                if (head > MOST_COVERED_PERCENT || plate > MOST_COVERED_PERCENT) {
-                    if (hidden++ == 0)
-                        firstHidden = fmt::format("({}, {}): head {}%, name plate {}%", x, y, head, plate);
+                const int name = inFront.coveredOf(letters, x, y);
+                if (head > MOST_COVERED_PERCENT || plate > MOST_COVERED_PERCENT || name > MOST_LETTERS_COVERED) {
+                    // Spots on a coarse grid, so that the message tells where the faults lie.
+                    ++hidden;
+                    if (x % 32 == 0 && y % 8 == 0 && named++ < 40)
+                        someHidden += fmt::format(" ({}, {}): head {}%, name plate {}%, {} pixels of the letters;", x,
+                                                  y, head, plate, name);
                 }
                 legsHidden += inFront.percentOf(LEGS, x, y) >= 50 ? 1 : 0;
             }
         }
         EXPECT_GT(spots, 10000);
-        EXPECT_EQ(hidden, 0) << "the first of them at " << firstHidden;
+        EXPECT_EQ(hidden, 0) << "among them" << someHidden;
         EXPECT_EQ(piecesOf(floor), floors);
         // Walking behind things is still part of the room.
         EXPECT_EQ(legsHidden > 0, hasCover);
