@@ -76,10 +76,18 @@ add_custom_target(vesko_content ALL DEPENDS ${content_files})
 get_property(embedded_files GLOBAL PROPERTY VESKO_EMBEDDED_FILES)
 get_property(embed_options GLOBAL PROPERTY VESKO_EMBED_OPTIONS)
 add_custom_command(
-    OUTPUT ${baked_dir}/assets.archive
-    COMMAND vesko-bake pack ${packs} --output ${baked_dir}/assets.archive ${embed_options}
+    OUTPUT ${baked_dir}/art.archive
+    COMMAND vesko-bake pack ${packs} --output ${baked_dir}/art.archive ${embed_options}
     DEPENDS vesko-bake ${packs} ${embedded_files}
     COMMENT "Packing the archive"
+    VERBATIM)
+# What the client draws the same on every run is drawn from the packed art, so that it is of the very same documents.
+add_custom_command(
+    OUTPUT ${baked_dir}/assets.archive
+    COMMAND vesko-bake draw ${baked_dir}/art.archive --list ${assets_dir}/drawings.txt
+            --output ${baked_dir}/assets.archive
+    DEPENDS vesko-bake ${baked_dir}/art.archive ${assets_dir}/drawings.txt
+    COMMENT "Drawing ahead what the client draws on every run"
     VERBATIM)
 
 # A plain file rather than a library target: programs wait for it only to link, and nothing waits for it to compile.

@@ -1,5 +1,6 @@
 #include "app/Wiring.h"
 
+#include "display/RenderingStore.h"
 #include "game/GameModule.h"
 #include "module/fashionshow/MobileFashionShow.h"
 #include "module/gamepanel/GamePanel.h"
@@ -13,6 +14,7 @@
 #include "module/world/RoomModuleFactories.h"
 #include "module/world/ShopButton.h"
 #include "module/world/WorldLayer.h"
+#include "platform/io/Files.h"
 #include "shell/ScreenFactories.h"
 #include "shell/device/DesktopExtension.h"
 #include "ui/buddy/MobileBuddy.h"
@@ -32,6 +34,8 @@ std::shared_ptr<Screen> maker() {
 
 void wireEngine() {
     Services::current().provide<DeviceExtension>(std::make_shared<DesktopExtension>());
+    // The art that is the same on every run is drawn once: by the build, or on the first run that needs it.
+    vg::useRenderings(std::make_shared<RenderingStore>(EmbeddedRendering, files().cache().sub(RenderingStore::FOLDER)));
 
     ScreenFactories& screens = screenFactories();
 

@@ -1,5 +1,6 @@
 #include "bake/BakeFiles.h"
 #include "bake/Bakery.h"
+#include "bake/DrawAhead.h"
 #include "bake/Preview.h"
 #include "display/AssetRegistry.h"
 #include "platform/bitmap/Png.h"
@@ -28,6 +29,7 @@ struct Options {
     std::vector<fs::path> recipe;
     std::vector<fs::path> inputs;
     std::vector<std::pair<std::string, fs::path>> embedded;
+    fs::path list;
     int scale = 1;
 };
 
@@ -54,6 +56,13 @@ void pack(const Options& options) {
     for (const auto& [registry, path] : options.embedded) {
         merge(all, {{AssetRegistry(registry).pathOf(path.stem().string()), readFile(path)}});
     }
+    writeIfChanged(options.output, Archive::pack(all));
+}
+
+void draw(const Options& options) {
+    const std::string art = readFile(options.inputs.front());
+    Archive::Files all = unpack(art);
+    merge(all, drawAhead(art, readFile(options.list)));
     writeIfChanged(options.output, Archive::pack(all));
 }
 
@@ -90,6 +99,11 @@ int main(int argc, char** argv) {
     CLI::App& packCommand = addCommand(app, "pack", "Join archives and other files into one archive", pack, options);
     packCommand.add_option("archives", options.inputs);
     packCommand.add_option("--embed", options.embedded, "A registry, and a file to put into it");
+
+    CLI::App& drawCommand =
+        addCommand(app, "draw", "Add the drawings of what the client draws the same on every run", draw, options);
+    drawCommand.add_option("archive", options.inputs, "The archive that the client links")->required()->expected(1);
+    drawCommand.add_option("--list", options.list, "What the client draws whole, and at which scale")->required();
 
     CLI::App& previewCommand = addCommand(app, "preview", "Draw sources onto one PNG to look at", preview, options);
     previewCommand.add_option("sources", options.inputs)->required();

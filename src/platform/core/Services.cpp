@@ -44,6 +44,10 @@ Services& Services::current() {
     return *running;
 }
 
+Services* Services::active() {
+    return running;
+}
+
 std::size_t Services::nextSlot() {
     static std::size_t count = 0;
     return count++;

@@ -19,6 +19,8 @@ public:
 
     /// The running app's. Aborts when there is none.
     static Services& current();
+    /// The same, or null outside a running app.
+    static Services* active();
 
     template <class T>
     T* find() const {

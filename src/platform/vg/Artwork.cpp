@@ -2,6 +2,7 @@
 
 #include "platform/core/Number.h"
 #include "platform/vg/Canvas.h"
+#include "platform/vg/Renderings.h"
 
 #include <fmt/format.h>
 #include <librsvg/rsvg.h>
@@ -62,19 +63,29 @@ const Artwork::Rendering& Artwork::picture() const {
     if (_picture) {
         return *_picture;
     }
-    _picture.emplace();
-    const IntRect shapes = enclosingPixels(outline());
-    if (shapes.empty()) {
+    Renderings* store = renderings();
+    // The picture follows from the artwork alone, and from how far it is looked for around the outline.
+    const std::string key =
+        store ? renderingKey(fmt::format("picture {}\n{}", fmt::join(MARGINS, " "), document({}, 1, 1)))
+              : std::string();
+    if (std::optional<vg::Rendering> kept = store ? store->find(key) : std::nullopt) {
+        const IntRect place{kept->x, kept->y, kept->pixels.width(), kept->pixels.height()};
+        _picture = {std::move(kept->pixels), place.empty() ? IntRect{} : place};
         return *_picture;
     }
-    for (const int margin : MARGINS) {
+    _picture.emplace();
+    const IntRect shapes = enclosingPixels(outline());
+    for (const int margin : shapes.empty() ? std::span<const int>() : std::span(MARGINS)) {
         const IntRect area = shapes.inflated(margin, margin).intersection(LARGEST_AREA);
-        const Bitmap pixels = render({}, area);
+        const Bitmap pixels = render({}, area, false);
         const IntRect painted = pixels.opaqueBounds();
         *_picture = {pixels.cropped(painted), painted.empty() ? IntRect{} : painted.moved(area.x, area.y)};
         if (!touchesEdge(painted, pixels)) {
             break;
         }
+    }
+    if (store) {
+        store->keep(key, {_picture->pixels, _picture->place.x, _picture->place.y});
     }
     return *_picture;
 }
@@ -102,15 +113,24 @@ Rect Artwork::outline() const {
     return {ink.x, ink.y, ink.width, ink.height};
 }
 
-Bitmap Artwork::render(const Matrix& matrix, const IntRect& area) const {
-    Bitmap pixels(area.width, area.height);
-    if (pixels.isEmpty()) {
-        return pixels;
+Bitmap Artwork::render(const Matrix& matrix, const IntRect& area, bool keep) const {
+    if (area.width < 1 || area.height < 1 || area.width > Bitmap::MAX_SIDE || area.height > Bitmap::MAX_SIDE) {
+        return {};
     }
-    const Handle handle = parse(document(matrix.then(Matrix::translation(-area.x, -area.y)), area.width, area.height));
-    if (handle) {
+    const std::string text = document(matrix.then(Matrix::translation(-area.x, -area.y)), area.width, area.height);
+    Renderings* store = keep ? renderings() : nullptr;
+    const std::string key = store ? renderingKey(text) : std::string();
+    if (std::optional<vg::Rendering> kept = store ? store->find(key) : std::nullopt;
+        kept && kept->pixels.width() == area.width && kept->pixels.height() == area.height) {
+        return std::move(kept->pixels);
+    }
+    Bitmap pixels(area.width, area.height);
+    if (const Handle handle = parse(text)) {
         const RsvgRectangle viewport{0, 0, toRect(area).width, toRect(area).height};
         rsvg_handle_render_document(handle.get(), Canvas(pixels).context(), &viewport, nullptr);
+    }
+    if (store) {
+        store->keep(key, {pixels});
     }
     return pixels;
 }

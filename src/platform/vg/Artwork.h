@@ -42,7 +42,8 @@ private:
 
     const Rendering& picture() const;
     std::string document(const Matrix& matrix, int width, int height) const;
-    Bitmap render(const Matrix& matrix, const IntRect& area) const;
+    /// With `keep`, the drawing is looked for in the running store first, and kept there after.
+    Bitmap render(const Matrix& matrix, const IntRect& area, bool keep = true) const;
 
     std::string _markup;
     std::shared_ptr<const std::string> _definitions;
