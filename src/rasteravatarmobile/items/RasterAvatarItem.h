@@ -67,7 +67,11 @@ public:
     void destroy();
 
 private:
-    Sheet withSkinTone(Sheet sheet);
+    /// Hands `done` the sheet coloured for the wearer's skin where the item shows skin, or else as it is: later, when
+    /// colouring a large sheet.
+    void withSkinTone(Sheet sheet, const std::function<void(Sheet)>& done);
+    /// Takes the sheet and goes to cell 0.
+    void wear(Sheet sheet);
     Rect currentCell() const { return hasCell() ? bounds() : sourceRect(); }
     Rect cell(int number) const;
     CellCopy copyOf(const Rect& cell, const PlacedBitmap& target, int offset) const;
