@@ -1,5 +1,9 @@
 #include "rasteravatarmobile/items/SheetDecoder.h"
+#include "common/EventType.h"
 #include "platform/bitmap/Png.h"
+#include "rasteravatarmobile/TinyWardrobe.h"
+#include "rasteravatarmobile/items/RasterAvatarItem.h"
+#include "rasteravatarmobile/util/RasterAvatarUtil.h"
 #include "support/AppTest.h"
 
 namespace vesko {
@@ -107,6 +111,25 @@ TEST_F(SheetDecoderTest, ALargeSheetIsColouredBesideTheAppOnceForEveryoneWhoAsks
     decoder.derived(owner, source, "large m2", recolour, into(first));
     ASSERT_EQ(first.size(), 2u) << "a coloured sheet that is held comes at once";
     EXPECT_EQ(first[1], first[0]);
+}
+
+TEST_F(SheetDecoderTest, TheSetterTakesALargeCostumeColouredWithinTheCall) {
+    tiny::installConfiguration();
+    Bitmap palette(3, 1);
+    palette.setPixel(0, 0, large.pixel(5, 5));
+    palette.setPixel(2, 0, 0xff123456);
+    RasterAvatarUtil::initPalletteBitmap(palette, palette);
+    const auto item = std::make_shared<RasterAvatarItem>(std::make_shared<ItemDescription>());
+    item->setSkinTone(2);
+    item->setType("FULT");
+    item->setGender(Gender::Male);
+    bool loaded = false;
+    item->addEventListener(EventType::RASTER_ITEM_LOADED, &owner, [&loaded](Event&) { loaded = true; });
+
+    item->setBitmap(std::make_shared<const Bitmap>(large));
+    EXPECT_TRUE(loaded);
+    ASSERT_TRUE(item->bitmap());
+    EXPECT_EQ(item->bitmap()->pixel(5, 5), 0xff123456u);
 }
 
 } // namespace

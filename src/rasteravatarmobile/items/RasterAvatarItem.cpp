@@ -68,12 +68,16 @@ void RasterAvatarItem::loadItem() {
             return;
         }
         instance<SheetDecoder>().decode(this, key, std::move(*body),
-                                        [this](Sheet sheet) { setBitmap(std::move(sheet)); });
+                                        [this](Sheet sheet) { take(std::move(sheet), true); });
     });
 }
 
 void RasterAvatarItem::setBitmap(Sheet sheet) {
-    withSkinTone(std::move(sheet), [this](Sheet shown) { wear(std::move(shown)); });
+    take(std::move(sheet), false);
+}
+
+void RasterAvatarItem::take(Sheet sheet, bool mayWait) {
+    withSkinTone(std::move(sheet), mayWait, [this](Sheet shown) { wear(std::move(shown)); });
 }
 
 void RasterAvatarItem::wear(Sheet sheet) {
@@ -87,7 +91,7 @@ void RasterAvatarItem::wear(Sheet sheet) {
     dispatchEvent(EventType::RASTER_ITEM_LOADED);
 }
 
-void RasterAvatarItem::withSkinTone(Sheet sheet, const std::function<void(Sheet)>& done) {
+void RasterAvatarItem::withSkinTone(Sheet sheet, bool mayWait, const std::function<void(Sheet)>& done) {
     if (!sheet || !std::exchange(_toneNeededForTune, false)) {
         done(std::move(sheet));
         return;
@@ -103,7 +107,7 @@ void RasterAvatarItem::withSkinTone(Sheet sheet, const std::function<void(Sheet)
         [sheet, palette = std::move(palette), tone = _skinTone] {
             return RasterAvatarUtil::applyTone(*sheet, palette, tone);
         },
-        done);
+        done, mayWait);
 }
 
 void RasterAvatarItem::refreshBitmap() {

@@ -67,9 +67,11 @@ public:
     void destroy();
 
 private:
-    /// Hands `done` the sheet coloured for the wearer's skin where the item shows skin, or else as it is: later, when
-    /// colouring a large sheet.
-    void withSkinTone(Sheet sheet, const std::function<void(Sheet)>& done);
+    /// Takes a sheet as the setter does, but for a large costume that is to be coloured, lets the colouring happen
+    /// beside the app's thread when `mayWait`, and takes the sheet in a later poll.
+    void take(Sheet sheet, bool mayWait);
+    /// Hands `done` the sheet coloured for the wearer's skin where the item shows skin, or else as it is.
+    void withSkinTone(Sheet sheet, bool mayWait, const std::function<void(Sheet)>& done);
     /// Takes the sheet and goes to cell 0.
     void wear(Sheet sheet);
     Rect currentCell() const { return hasCell() ? bounds() : sourceRect(); }

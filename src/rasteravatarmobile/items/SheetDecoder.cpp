@@ -29,10 +29,10 @@ Sheet SheetDecoder::held(const std::string& address) {
 }
 
 void SheetDecoder::derived(Owner owner, const Sheet& source, const std::string& key, PictureWorker::Work make,
-                           Arrived done) {
+                           Arrived done, bool mayWait) {
     // The work holds the source until it is over, so that no other picture can take its address meanwhile.
     this->make(
-        key, {.source = source}, large(std::int64_t{source->width()} * source->height()),
+        key, {.source = source}, mayWait && large(std::int64_t{source->width()} * source->height()),
         [make = std::move(make), source] { return make(); }, std::move(owner), std::move(done));
 }
 

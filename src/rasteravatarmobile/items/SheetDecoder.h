@@ -34,9 +34,10 @@ public:
     /// The sheet of that address that is in use or kept; null when there is none.
     Sheet held(const std::string& address);
     /// Calls `done` with a sheet made from `source` by `make`, once for everybody who asks under the same key while it
-    /// is under way, in use or kept: as `decode` does, beside the app's thread for a large source. `make` may then run
-    /// on the worker's thread, so it holds what it reads.
-    void derived(Owner owner, const Sheet& source, const std::string& key, PictureWorker::Work make, Arrived done);
+    /// is under way, in use or kept: as `decode` does, beside the app's thread for a large source when `mayWait`, and
+    /// within this call otherwise. `make` may run on the worker's thread, so it holds what it reads.
+    void derived(Owner owner, const Sheet& source, const std::string& key, PictureWorker::Work make, Arrived done,
+                 bool mayWait = true);
 
 private:
     struct InUse {
