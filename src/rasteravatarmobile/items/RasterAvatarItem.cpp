@@ -63,31 +63,51 @@ void RasterAvatarItem::loadItem() {
         return;
     }
     http().get(this, address, [this, key = address.text()](Result<std::string> body) {
-        setBitmap(body ? instance<SheetDecoder>().decode(key, *body) : nullptr);
+        if (!body) {
+            setBitmap(nullptr);
+            return;
+        }
+        instance<SheetDecoder>().decode(this, key, std::move(*body),
+                                        [this](Sheet sheet) { take(std::move(sheet), true); });
     });
 }
 
 void RasterAvatarItem::setBitmap(Sheet sheet) {
+    take(std::move(sheet), false);
+}
+
+void RasterAvatarItem::take(Sheet sheet, bool mayWait) {
+    withSkinTone(std::move(sheet), mayWait, [this](Sheet shown) { wear(std::move(shown)); });
+}
+
+void RasterAvatarItem::wear(Sheet sheet) {
     Rect firstCell;
     if (sheet) {
         firstCell.width = cellSide(_itemObject->partWidth, sheet->width(), 10);
         firstCell.height = cellSide(_itemObject->partHeight, sheet->height(), 1);
     }
-    takeSheet(withSkinTone(std::move(sheet)), firstCell);
+    takeSheet(std::move(sheet), firstCell);
     _status = RasterAvatarModuleEvent::ITEM_LOADED;
     dispatchEvent(EventType::RASTER_ITEM_LOADED);
 }
 
-Sheet RasterAvatarItem::withSkinTone(Sheet sheet) {
-    if (!sheet || !std::exchange(_toneNeededForTune, false))
-        return sheet;
+void RasterAvatarItem::withSkinTone(Sheet sheet, bool mayWait, const std::function<void(Sheet)>& done) {
+    if (!sheet || !std::exchange(_toneNeededForTune, false)) {
+        done(std::move(sheet));
+        return;
+    }
     const bool male = _gender == Gender::Male;
-    const Bitmap& palette = male ? RasterAvatarUtil::boySkinTonePallette() : RasterAvatarUtil::girlSkinTonePallette();
+    // A copy, as a large costume is coloured beside the app's thread.
+    Bitmap palette = male ? RasterAvatarUtil::boySkinTonePallette() : RasterAvatarUtil::girlSkinTonePallette();
     // Recolouring a whole costume is slow, and a crowd has only six skin tones.
     const std::string key =
         fmt::format("{} {}{}", ContentServer::addressOf(pathUrl()).text(), male ? 'm' : 'f', _skinTone);
-    return instance<SheetDecoder>().derived(sheet, key,
-                                            [&] { return RasterAvatarUtil::applyTone(*sheet, palette, _skinTone); });
+    instance<SheetDecoder>().derived(
+        this, sheet, key,
+        [sheet, palette = std::move(palette), tone = _skinTone] {
+            return RasterAvatarUtil::applyTone(*sheet, palette, tone);
+        },
+        done, mayWait);
 }
 
 void RasterAvatarItem::refreshBitmap() {

@@ -67,7 +67,13 @@ public:
     void destroy();
 
 private:
-    Sheet withSkinTone(Sheet sheet);
+    /// Takes a sheet as the setter does, but for a large costume that is to be coloured, lets the colouring happen
+    /// beside the app's thread when `mayWait`, and takes the sheet in a later poll.
+    void take(Sheet sheet, bool mayWait);
+    /// Hands `done` the sheet coloured for the wearer's skin where the item shows skin, or else as it is.
+    void withSkinTone(Sheet sheet, bool mayWait, const std::function<void(Sheet)>& done);
+    /// Takes the sheet and goes to cell 0.
+    void wear(Sheet sheet);
     Rect currentCell() const { return hasCell() ? bounds() : sourceRect(); }
     Rect cell(int number) const;
     CellCopy copyOf(const Rect& cell, const PlacedBitmap& target, int offset) const;

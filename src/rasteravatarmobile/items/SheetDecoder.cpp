@@ -12,21 +12,12 @@ std::size_t bytesOf(const Bitmap& sheet) {
 
 } // namespace
 
-Sheet SheetDecoder::decode(const std::string& address, std::string_view bytes) {
+void SheetDecoder::decode(Owner owner, const std::string& address, std::string bytes, Arrived done) {
     const std::size_t fingerprint = std::hash<std::string_view>()(bytes);
-    InUse& known = _byAddress[address];
-    if (Sheet sheet = known.sheet.lock(); sheet && known.fingerprint == fingerprint) {
-        keep(sheet);
-        return sheet;
-    }
-
-    auto picture = decodePng(bytes);
-    if (!picture)
-        return nullptr;
-    const auto sheet = std::make_shared<const Bitmap>(std::move(*picture));
-    known = {fingerprint, sheet};
-    keep(sheet);
-    return sheet;
+    const auto size = measurePng(bytes);
+    make(
+        address, {.fingerprint = fingerprint}, size && large(std::int64_t{size->width} * size->height),
+        [bytes = std::move(bytes)] { return decodePng(bytes).value_or(Bitmap()); }, std::move(owner), std::move(done));
 }
 
 Sheet SheetDecoder::held(const std::string& address) {
@@ -37,16 +28,54 @@ Sheet SheetDecoder::held(const std::string& address) {
     return sheet;
 }
 
-Sheet SheetDecoder::derived(const Sheet& source, const std::string& key, const std::function<Bitmap()>& make) {
-    InUse& known = _byAddress[key];
-    if (Sheet sheet = known.sheet.lock(); sheet && known.source.lock() == source) {
-        keep(sheet);
-        return sheet;
+void SheetDecoder::derived(Owner owner, const Sheet& source, const std::string& key, PictureWorker::Work make,
+                           Arrived done, bool mayWait) {
+    // The work holds the source until it is over, so that no other picture can take its address meanwhile.
+    this->make(
+        key, {.source = source}, mayWait && large(std::int64_t{source->width()} * source->height()),
+        [make = std::move(make), source] { return make(); }, std::move(owner), std::move(done));
+}
+
+void SheetDecoder::make(const std::string& key, const InUse& from, bool aside, PictureWorker::Work work, Owner owner,
+                        Arrived done) {
+    const Sheet source = from.source.lock();
+    if (const InUse& known = _byAddress[key]; known.fingerprint == from.fingerprint && known.source.lock() == source) {
+        if (Sheet sheet = known.sheet.lock()) {
+            keep(sheet);
+            done(std::move(sheet));
+            return;
+        }
     }
-    const auto sheet = std::make_shared<const Bitmap>(make());
-    known = {.sheet = sheet, .source = source};
-    keep(sheet);
-    return sheet;
+    const auto made = [this, key, from](Bitmap picture) {
+        Sheet sheet = picture.isEmpty() ? nullptr : std::make_shared<const Bitmap>(std::move(picture));
+        if (sheet) {
+            _byAddress[key] = {.fingerprint = from.fingerprint, .sheet = sheet, .source = from.source};
+            keep(sheet);
+        }
+        return sheet;
+    };
+    if (!aside) {
+        done(made(work()));
+        return;
+    }
+
+    const Making making{key, from.fingerprint, source.get()};
+    auto [waiting, first] = _underWay.try_emplace(making);
+    waiting->second.push_back({std::move(owner), std::move(done)});
+    if (!first)
+        return;
+    pictureWorker().make(this, std::move(work), [this, making, made](Bitmap picture) {
+        const Sheet sheet = made(std::move(picture));
+        const auto waiting = _underWay.find(making);
+        if (waiting == _underWay.end())
+            return;
+        const std::vector<Waiter> waiters = std::move(waiting->second);
+        _underWay.erase(waiting);
+        for (const Waiter& waiter : waiters) {
+            if (const auto pin = waiter.owner.lock())
+                waiter.done(sheet);
+        }
+    });
 }
 
 void SheetDecoder::keep(const Sheet& sheet) {
